@@ -1,5 +1,6 @@
 #include "orvandesk/exchange/Connection.h"
 
+#include "common/device/StableCount.h"
 #include "orvandesk/device/OrvanCommands.h"
 
 namespace orvan {
@@ -55,14 +56,9 @@ void Connection::DevTimerTimer() {
     if (guard_) return;
     GuardScope guard(guard_);
 
-    auto& link = device_.link();
-    int agreements = 0;
-    int n = 0;
-    for (int round = 0; round < 5; ++round) {
-        n = link.CountHidInterfaces();
-        if (link.CountHidInterfaces() == n) ++agreements;
-    }
-    if (n == lastCount_ || agreements < 2) return;
+    const auto stable = device::StableInterfaceCount(device_.link());
+    if (!stable || *stable == lastCount_) return;
+    const int n = *stable;
 
     if (n < lastCount_) {
         if (ProbeMouse()) return;  // something else went; the count stays higher
