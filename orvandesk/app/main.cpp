@@ -19,7 +19,8 @@
 #include "orvandesk/app/SimulatedMouseStore.h"
 #include "orvandesk/app/SimulatorPanel.h"
 #include "orvandesk/app/TimeScale.h"
-#include "orvandesk/window/DeviceSession.h"
+#include "orvandesk/exchange/Connection.h"
+#include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/window/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -66,20 +67,19 @@ int main(int argc, char** argv) {
     }
     hid = platform::traceFromEnvironment(hid, "ORVANDESK_HID_TRACE");
 
+    // The detection timer keeps in step with a scaled clock.
+    orvan::OrvanSession session(hid, *clock, static_cast<int>(orvan::Connection::kTickMs / scale));
     orvandesk::WindowEnvironment environment;
-    environment.hid = hid;
-    environment.clock = clock.get();
-    environment.devTimerIntervalMs = static_cast<int>(3500 / scale);
     environment.pointer =
         std::make_shared<platform::PointerStore>(platform::PointerStore::DefaultPath());
-    orvandesk::TForm1 window(environment);
+    orvandesk::TForm1 window(session, environment);
     if (!window.FormCreate()) return 1;
     window.createBusyWindow();
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      &orvandesk::TForm1::activateFromSecondStart);
     window.show();
     // The simulator's window alone does not keep the program running.
-    window.session().startDetection();
+    session.startDetection();
 
     std::unique_ptr<orvandesk::SimulatorPanel> panel;
     if (store) {

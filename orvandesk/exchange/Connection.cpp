@@ -2,13 +2,15 @@
 
 #include "common/device/StableCount.h"
 #include "orvandesk/device/OrvanCommands.h"
+#include "orvandesk/image/ImageLayout.h"
 
 namespace orvan {
 
 namespace {
-constexpr size_t kKindMarkerOffset = 495;
-constexpr uint8_t kI2CMarker = 0xE0;
-constexpr uint16_t kReserveOffset = 484;
+constexpr size_t kKindMarkerOffset = field::MemoryKindMarker;
+constexpr uint8_t kI2CMarker = kMemoryKindI2c;
+// The identification reads the reserve block from its manufacturer id on.
+constexpr uint16_t kReserveOffset = field::ManufacturerId;
 
 // Clears the flag on every way out of the scope.
 struct GuardScope {

@@ -14,6 +14,8 @@ using Byte = std::uint8_t;
 
 // All 2048 bytes, as last read from or to be written to the mouse.
 using WorkingImage = std::array<Byte, kImageSize>;
+// The three built-in default images ("ORVANDATA_CFG1" .. "3").
+using DefaultImages = std::array<WorkingImage, 3>;
 
 // The vendor, user and profile sections and the reserve block, indexed by
 // image offset so that every field is addressed by its image offset. Bytes

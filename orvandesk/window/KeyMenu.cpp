@@ -1,12 +1,12 @@
 #include "orvandesk/window/KeyMenu.h"
 
-#include "common/keys/TextLookup.h"
-
 namespace orvandesk {
 
 namespace {
 
-using A = MenuAction;
+using A = shell::MenuAction;
+using shell::MenuList;
+using shell::MenuRow;
 
 constexpr MenuRow kMain[] = {
     {"Key_MseKey", 201, A::Submenu, 0, "Pnl_MseKey"},
@@ -92,36 +92,12 @@ constexpr MenuList kLists[] = {
 
 }  // namespace
 
-std::span<const MenuList> KeyMenuLists() {
-    return kLists;
-}
-
-const MenuList* ListOfRow(const QString& rowName, const MenuRow** row) {
-    for (const MenuList& list : kLists) {
-        for (const MenuRow& r : list.rows) {
-            if (rowName == QLatin1String(r.name)) {
-                if (row != nullptr) *row = &r;
-                return &list;
-            }
-        }
-    }
-    return nullptr;
-}
-
-const MenuList* FindList(const QString& listName) {
-    for (const MenuList& list : kLists) {
-        if (listName == QLatin1String(list.name)) return &list;
-    }
-    return nullptr;
+shell::MenuTree OrvanKeyMenu() {
+    return shell::MenuTree(kLists);
 }
 
 std::vector<std::pair<QString, std::string>> KeyMenuCaptions() {
-    std::vector<std::pair<QString, std::string>> captions;
-    for (const MenuList& list : kLists) {
-        for (const MenuRow& r : list.rows) {
-            captions.emplace_back(QString::fromLatin1(r.name), keys::TextIdName(r.textId));
-        }
-    }
+    auto captions = OrvanKeyMenu().Captions();
     // The engineering page's own row in place of "Fire Macro".
     captions.emplace_back(QStringLiteral("Key_TLFireMacro"), "Str206");
     return captions;

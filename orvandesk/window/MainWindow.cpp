@@ -23,13 +23,11 @@
 #include "common/shell/Skin.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
-#include "common/shell/window/BusyWindow.h"
-#include "common/shell/window/MessageDialog.h"
-#include "orvandesk/exchange/Connection.h"
-#include "orvandesk/window/AdvancedSettings.h"
-#include "orvandesk/window/DeviceSession.h"
+#include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/KeyMenu.h"
-#include "orvandesk/window/Lighting.h"
+#include "orvandesk/window/KeyPage.h"
+#include "orvandesk/window/LightingPage.h"
 #include "orvandesk/window/pages/Pages.h"
 
 namespace orvandesk {
@@ -42,61 +40,40 @@ const char* const kStripBases[] = {"Confirm1", "Confirm2", "Confirm3", "Exit2", 
                                    "Adv",      "Breath",   "Macro",    "Update", "Engineer",
                                    "Save",     "Load",     "Lang1",    "Lang2",  "Lang3"};
 
-// A transparent label over a whole page that takes every click, so nothing
-// below it can start a second rebuild.
-class BlockingOverlay : public QLabel {
-public:
-    explicit BlockingOverlay(QWidget* parent) : QLabel(parent) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
-};
-
 QString N(int n) {
     return QString::number(n);
 }
 
 }  // namespace
 
-QRegion VisibleRegion(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb maroon = qRgb(128, 0, 0);
-    QList<QRect> runs;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int x = 0;
-        while (x < image.width()) {
-            while (x < image.width() && (qAlpha(line[x]) == 0 || line[x] == maroon)) ++x;
-            const int first = x;
-            while (x < image.width() && qAlpha(line[x]) != 0 && line[x] != maroon) ++x;
-            if (x > first) runs.append(QRect(first, y, x - first, 1));
-        }
-    }
-    // Rows top to bottom, runs left to right: the banded order setRects wants.
-    QRegion region;
-    region.setRects(runs.constData(), static_cast<int>(runs.size()));
-    return region;
-}
-
-TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), env_(std::move(environment)) {
+TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWidget* parent)
+    : shell::SkinnedWindow(QStringLiteral("L1_BackGround"), parent),
+      session_(session),
+      env_(std::move(environment)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kMainWindowCaption));
+    setApplicationTitle(QString());
     buildControls();
-    skin_ = new shell::Skin(this, store_, *this, this);
-    session_ = std::make_unique<DeviceSession>(*this, env_);
-    advanced_ = new AdvancedSettings(*this, env_.pointer);
-    advanced_->attach();
-    lighting_ = new LightingPage(*this);
+    skin_ = new shell::Skin(this, store(), *this, this);
+    const PageContext context{*this, *skin_, store(), *this, session_};
+    keyPage_ = new KeyPage(context, this);
+    keyPage_->refreshKeyContext();
+    advanced_ = new AdvancedPage(context, env_.pointer, this);
+    lighting_ = new LightingPage(context, this);
+    connect(keyPage_, &KeyPage::aimLevelToShow, advanced_, &AdvancedPage::showAimLevel);
     connectHandlers();
+    setHintLabel(control<QLabel>(QStringLiteral("lbl_Content")));
+    session_.setHost(this);
+    session_.addObserver(this);
 }
 
 TForm1::~TForm1() {
-    // The reader may have a refresh queued on this window: stop it first.
-    if (session_) session_->close();
-    delete busy_;
+    // The reader may have a refresh queued: stop it before the pages go.
+    session_.close();
+    session_.removeObserver(this);
+    session_.setHost(nullptr);
+    // The key names no longer come from this window's language tables.
+    session_.assignment().context().texts = [](std::string_view) { return std::u16string(); };
 }
 
 void TForm1::buildControls() {
@@ -176,10 +153,7 @@ void TForm1::buildPageFrame(QWidget* page, int n) {
         pages::Picture(page, QStringLiteral("Img_%1_%2").arg(QString::fromLatin1(base)).arg(n));
         pages::Label(page, QStringLiteral("Btn_%1_%2").arg(QString::fromLatin1(base)).arg(n));
     }
-    auto* overlay = new BlockingOverlay(page);
-    overlay->setObjectName("Disable_All_" + N(n));
-    overlay->setGeometry(0, 0, skinWidth_, skinHeight_);
-    overlay->hide();
+    addOverlay(page, "Disable_All_" + N(n))->setGeometry(0, 0, skinWidth_, skinHeight_);
 }
 
 void TForm1::connectHandlers() {
@@ -228,13 +202,6 @@ void TForm1::connectHandlers() {
         connect(logo, &shell::SkinPicture::pressed, this, &TForm1::Img_BaseMouseDown);
         connect(logo, &shell::SkinPicture::doubleClicked, this, &TForm1::Img_Base_1DblClick);
     }
-    for (int k = 1; k <= 12; ++k) {
-        if (auto* key = findChild<shell::SkinLabel*>("Key" + N(k))) {
-            connect(key, &shell::SkinLabel::clicked, this,
-                    [this, key] { ShowPnlMain_OnClick(key); });
-        }
-    }
-    connectKeyMenu();
     for (const char* name : {"Btn_FireConfirm", "Btn_FireExit"}) {
         if (auto* b = findChild<shell::SkinLabel*>(QString::fromLatin1(name))) {
             connect(b, &shell::SkinLabel::clicked, this, &TForm1::closeFirePage);
@@ -252,21 +219,11 @@ bool TForm1::FormCreate() {
     // 1. Nothing can be clicked until the language switch at the end.
     setOverlaysVisible(true);
     // 2. The notification-area icon: no menu, no actions.
-    tray_ = new QSystemTrayIcon(this);
-    tray_->setObjectName(QStringLiteral("TrayIcon"));
-    const QPixmap icon = store_.contains(QStringLiteral("AppIcon"))
-                             ? store_.image(QStringLiteral("AppIcon"))
-                             : QPixmap();
-    if (!icon.isNull()) {
-        tray_->setIcon(QIcon(icon));
-        setWindowIcon(QIcon(icon));
-    }
-    tray_->setToolTip(applicationTitle_);
-    if (QSystemTrayIcon::isSystemTrayAvailable()) tray_->show();
+    createTrayIcon();
     // 3. Idle run-time state.
     noDeviceView_ = false;
-    imageLoading_ = false;
-    statusRefresh_ = false;
+    session_.setLoading(false);
+    session_.statusRefreshFlag() = false;
     factoryMode_ = false;
     // 4. The background decides the window size.
     const QSize skin = skin_->LoadSkinBackground();
@@ -293,7 +250,7 @@ bool TForm1::FormCreate() {
     // 7. Borderless and shaped.
     makeShaped();
     // 8. No mouse yet.
-    session_->link().InvalidateHandles();
+    session_.link().InvalidateHandles();
     // 9. The hint handler and the overlays again.
     qApp->installEventFilter(this);
     setOverlaysVisible(true);
@@ -301,6 +258,7 @@ bool TForm1::FormCreate() {
     skin_->LoadDefaultSkinImages();
     skin_->ReadOrgTable();
     skin_->LoadLanguageTables();
+    keyPage_->refreshKeyContext();
     // 12.-14. The macro libraries and the engineering terms come with their pages.
     // 15. Layout and language 1; every key menu row is captioned by its text.
     skin_->textConfig().menuEntries = KeyMenuCaptions();
@@ -315,10 +273,8 @@ bool TForm1::FormCreate() {
         }
     }
     // 17. What to look for, from the first default image; 21. DeviceIdList entry 1.
-    loadDefaultImages();
-    session_->configure(orvan::ConnectionConfig::fromDefaultImage(
-        defaultImages_[0], static_cast<uint8_t>(skin_->org().revManuId),
-        static_cast<uint8_t>(skin_->org().revProId)));
+    session_.configure(loadDefaultImages(), static_cast<uint8_t>(skin_->org().revManuId),
+                       static_cast<uint8_t>(skin_->org().revProId));
     // 18. The default configuration while no mouse is connected.
     RefreshErrorAP();
     // 19. The pointer settings.
@@ -338,31 +294,6 @@ bool TForm1::FormCreate() {
     return true;
 }
 
-void TForm1::createBusyWindow() {
-    if (!busy_) busy_ = new shell::TFormLoadingUI(this);
-}
-
-void TForm1::makeShaped() {
-    setAttribute(Qt::WA_TranslucentBackground);
-    // Maroon is the see-through colour, as are the transparent parts of the
-    // background picture: the window takes the picture's outline, and clicks
-    // there go to whatever lies below.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(128, 0, 0));
-    setPalette(palette);
-    const QPixmap background = store_.contains(QStringLiteral("L1_BackGround"))
-                                   ? store_.image(QStringLiteral("L1_BackGround"))
-                                   : QPixmap();
-    if (background.isNull()) return;
-    if (shape_.isEmpty()) shape_ = VisibleRegion(background.toImage());
-    setMask(shape_);
-}
-
-void TForm1::reshape() {
-    shape_ = QRegion();
-    makeShaped();
-}
-
 int TForm1::pageMark() const {
     for (int n = 1; n <= 8; ++n) {
         if (mark(n)->isChecked()) return n;
@@ -379,18 +310,12 @@ bool TForm1::pageOneOverlayVisible() const {
     return o != nullptr && !o->isHidden();
 }
 
-void TForm1::setOverlaysVisible(bool visible) {
-    for (int n = 1; n <= 5; ++n) {
-        if (QWidget* o = control("Disable_All_" + N(n))) {
-            o->setVisible(visible);
-            if (visible) o->raise();
-        }
-    }
+void TForm1::setApplicationTitle(const QString& title) {
+    shell::SkinnedWindow::setApplicationTitle(title, QString::fromLatin1(kApplicationTitle));
 }
 
-void TForm1::setApplicationTitle(const QString& title) {
-    applicationTitle_ = title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title;
-    if (tray_ != nullptr) tray_->setToolTip(applicationTitle_);
+bool TForm1::statusRefreshing() const {
+    return session_.statusRefreshFlag().load();
 }
 
 int TForm1::languageNumber() const {
@@ -401,27 +326,8 @@ QString TForm1::languageText(const char* id) const {
     return skin_->LanguageText(id);
 }
 
-void TForm1::showBusy() {
-    createBusyWindow();
-    busy_->showCentred();
-    processPendingEvents();
-}
-
-void TForm1::hideBusy() {
-    if (busy_) busy_->hide();
-    processPendingEvents();
-}
-
-void TForm1::processPendingEvents() {
-    QCoreApplication::processEvents();
-}
-
 void TForm1::RefreshFormMessagDialog(const QString& text) {
-    // Messages mark line breaks with carriage returns.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    shell::RefreshFormMessagDialog(this, applicationTitle_, shown, languageText("FontName"));
+    showMessage(text, languageText("FontName"));
 }
 
 void TForm1::ShowMessageId(const char* id) {
@@ -437,13 +343,7 @@ void TForm1::HideAllMenu() {
         if (QWidget* w = control(QString::fromLatin1(name))) w->hide();
     }
     // A row chosen or left behind with the lists shows plain the next time.
-    for (const MenuList& list : KeyMenuLists()) {
-        for (const MenuRow& r : list.rows) {
-            if (QWidget* row = control(QString::fromLatin1(r.name));
-                row && !row->styleSheet().isEmpty())
-                KeyStatusMouseLeave(row);
-        }
-    }
+    if (keyPage_ != nullptr) keyPage_->menu().clearHighlights();
 }
 
 void TForm1::RefreshAPPage() {
@@ -465,17 +365,12 @@ void TForm1::Img_BaseMouseDown() {
     HideAllMenu();
     // The move starts once the mouse really moves, so that double-clicks on
     // the background still arrive.
-    dragArmed_ = true;
-    dragOrigin_ = QCursor::pos();
-}
-
-void TForm1::Btn_Minimize_0Click() {
-    showMinimized();
+    armDrag();
 }
 
 void TForm1::Btn_Web_0Click() {
     for (QWidget* w : skin_->controls().copies(QStringLiteral("Img_Web"))) {
-        shell::ShowPicture(w, QStringLiteral("WebS_02"), store_);
+        shell::ShowPicture(w, QStringLiteral("WebS_02"), store());
     }
     if (skin_->org().webOpens()) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(skin_->org().web)));
@@ -491,63 +386,33 @@ void TForm1::Btn_LangClick(int k) {
     lighting_->RefreshCaptions();
     // Key labels show function names, which the language decides.
     const int m = pageMark();
-    RefreshProfileKeys(m >= 1 && m <= 3 ? m - 1 : 0);
-    showAimLevel(-1);
+    keyPage_->RefreshProfileKeys(m >= 1 && m <= 3 ? m - 1 : 0);
+    advanced_->showAimLevel(-1);
     if (auto* link = control<QLabel>(QStringLiteral("Btn_WebLink"))) {
         link->setText(QString::fromStdString(skin_->org().web));
     }
 }
 
-void TForm1::activateFromSecondStart() {
-    if (isMinimized()) showNormal();
-    show();
-    raise();
-    activateWindow();
-}
-
 bool TForm1::connectionUsable() const {
-    return session_->link().usable();
+    return session_.connectionUsable();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // FormCloseQuery: the link is marked closed and nothing is written.
-    session_->close();
-    if (tray_ != nullptr) tray_->hide();
-    if (busy_) busy_->hide();
-    event->accept();
+    session_.close();
+    shell::SkinnedWindow::closeEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) dragArmed_ = false;
-    if (dragArmed_ && event->type() == QEvent::MouseMove) {
-        auto* move = static_cast<QMouseEvent*>(event);
-        if ((move->buttons() & Qt::LeftButton) &&
-            (move->globalPosition().toPoint() - dragOrigin_).manhattanLength() >=
-                QApplication::startDragDistance()) {
-            dragArmed_ = false;
-            if (QWindow* w = windowHandle()) w->startSystemMove();
-        }
-    }
-    // ShowHint: the hint of the control under the mouse goes to lbl_Content.
-    if (event->type() == QEvent::ToolTip) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w != nullptr && w->window() == this) {
-            if (auto* content = control<QLabel>(QStringLiteral("lbl_Content"))) {
-                content->setText(w->toolTip());
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::loadDefaultImages() {
-    for (size_t n = 0; n < defaultImages_.size(); ++n) {
-        const auto bytes = store_.data(QStringLiteral("ORVANDATA_CFG%1").arg(n + 1));
-        defaultImages_[n].fill(0xFF);
+orvan::DefaultImages TForm1::loadDefaultImages() {
+    orvan::DefaultImages images;
+    for (size_t n = 0; n < images.size(); ++n) {
+        const auto bytes = store().data(QStringLiteral("ORVANDATA_CFG%1").arg(n + 1));
+        images[n].fill(0xFF);
         if (!bytes) continue;
         const auto count = std::min<qsizetype>(bytes->size(), orvan::kImageSize);
-        std::copy(bytes->constBegin(), bytes->constBegin() + count, defaultImages_[n].begin());
+        std::copy(bytes->constBegin(), bytes->constBegin() + count, images[n].begin());
     }
+    return images;
 }
 
 }  // namespace orvandesk

@@ -12,7 +12,7 @@
 #include "common/shell/SkinPicture.h"
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/SectionCheck.h"
-#include "orvandesk/window/AdvancedSettings.h"
+#include "orvandesk/window/AdvancedPage.h"
 #include "tests/window/WindowFixture.h"
 
 namespace wt {
@@ -47,7 +47,7 @@ struct DpiCase {
 
 class AdvancedPageTest : public WindowTest {
 protected:
-    orvandesk::AdvancedSettings& page() { return window->advanced(); }
+    orvandesk::AdvancedPage& page() { return window->advanced(); }
     void openPage(std::vector<std::pair<std::size_t, uint8_t>> bytes) {
         startConnected(Edited(std::move(bytes)));
         window->Btn_Adv_0Click();
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DpiCase{"AColourSendsItsChangedPartsThenAllThree",
                               {std::begin(kFourLevels), std::end(kFourLevels)},
                               [](orvandesk::TForm1& w, const auto& click) {
-                                  auto& data = w.image().data;
+                                  auto& data = w.session().image().data;
                                   data[90] = 0x10;
                                   data[91] = 0x22;
                                   data[92] = 0x30;
@@ -157,12 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdvancedPageTest, NothingIsSentWhileAnImageIsLoading) {
     openPage({std::begin(kFourLevels), std::end(kFourLevels)});
-    window->setImageLoading(true);
+    session->setLoading(true);
     for (const char* name : {"lbl_DPI5", "Img_DPI2", "Img_DPI1_4", "lbl_Rep1", "Img_AIMDPI_3"}) {
         click(name);
     }
     window->advanced().setLevelColour(1, Qt::red);
-    window->setImageLoading(false);
+    session->setLoading(false);
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_EQ(page().levelCount(), 4);
 }
@@ -201,7 +201,7 @@ TEST_F(AdvancedPageTest, ANewReportRateRestartsTheMouseAndTheSameOneDoesNot) {
     // The rate the read shows again is sent without a restart.
     window->Btn_Adv_0Click();
     const int shown = page().rememberedReportRate() == 500 ? 3 : 4;
-    const uint8_t byte = window->image().data[4];
+    const uint8_t byte = session->image().data[4];
     hid->clearTraffic();
     click("lbl_Rep" + QString::number(shown));
     EXPECT_EQ(sentCommands(), std::vector<std::string>{Live(4, byte)});
@@ -301,7 +301,7 @@ TEST_F(PointerPageTest, TheSlidersShowTheStoreAndEveryClickRewritesIt) {
 
     // Changed behind the window's back: the next image read shows it.
     ASSERT_TRUE(store->write(platform::PointerGroup::Mouse, {{"MouseSensitivity", "2"}}));
-    window->Btn_Read();
+    session->ReadImage();
     EXPECT_EQ(pictureOf("Img_Spd2"), "Bar1_E");
     EXPECT_EQ(pictureOf("Img_Spd11"), "Bar1_D");
 }

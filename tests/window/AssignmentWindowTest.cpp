@@ -25,7 +25,7 @@ protected:
             row = find(QString::fromLatin1(name));
             if (row == nullptr) return;
             ASSERT_TRUE(row->isVisible()) << name;
-            window->KeyStatusMouseEnter(row);
+            window->keys().KeyStatusMouseEnter(row);
         }
         QTest::mouseClick(row, Qt::LeftButton);
     }
@@ -37,7 +37,7 @@ protected:
     }
     std::string Entry(int keySet, int button) {
         keys::FunctionCode c;
-        std::copy_n(window->image().data.bytes.begin() + orvan::KeyEntryOffset(keySet, button), 4,
+        std::copy_n(session->image().data.bytes.begin() + orvan::KeyEntryOffset(keySet, button), 4,
                     c.bytes.begin());
         return keys::FunctionCodeText(c);
     }
@@ -46,11 +46,11 @@ protected:
     void onlyLeftKey(int keySet, int keep) {
         for (int b = 1; b <= 12; ++b) {
             if (b == keep) continue;
-            if (window->assignment().name(keySet, b) == text("Str210").toStdU16String())
-                window->assignment().StoreCode(keySet, b, "01020000");
+            if (session->assignment().name(keySet, b) == text("Str210").toStdU16String())
+                session->assignment().StoreCode(keySet, b, "01020000");
         }
-        window->assignment().StoreCode(keySet, keep, "01010000");
-        window->RefreshProfileKeys(keySet);
+        session->assignment().StoreCode(keySet, keep, "01010000");
+        window->keys().RefreshProfileKeys(keySet);
     }
     keys::TForm2* combinationDialog() { return window->findChild<keys::TForm2*>(); }
 };
@@ -183,13 +183,13 @@ TEST_F(AssignmentTest, EveryButtonOfEveryKeySetTakesEveryMenuGroup) {
             for (const char* name : path) {
                 QWidget* row = find(QString::fromLatin1(name));
                 ASSERT_TRUE(row->isVisible());
-                window->KeyStatusMouseEnter(row);
+                window->keys().KeyStatusMouseEnter(row);
             }
             QTest::mouseClick(find(QString::fromLatin1(path.back())), Qt::LeftButton);
             EXPECT_TRUE(find("Pnl_Main")->isHidden());
-            const std::string shown = window->keyTexts().profiles[s][b - 1];
+            const std::string shown = session->keyTexts().profiles[s][b - 1];
             EXPECT_EQ(MouseEntry(s, b), shown);
-            EXPECT_EQ(caption(b).toStdU16String(), window->assignment().name(s, b));
+            EXPECT_EQ(caption(b).toStdU16String(), session->assignment().name(s, b));
             EXPECT_FALSE(caption(b).isEmpty());
         }
     }
@@ -202,11 +202,11 @@ TEST_F(AssignmentTest, TheMenuCutsItsRowsByKeySetAndFlipsAtTheEdges) {
     click("Btn_Main_1");
     click("Key1");
     EXPECT_EQ(find("Pnl_Main")->height(), 170);
-    window->KeyStatusMouseEnter(find("Key_Special"));
+    window->keys().KeyStatusMouseEnter(find("Key_Special"));
     QWidget* special = find("Pnl_Special");
     EXPECT_EQ(special->height(), 242);
     EXPECT_GT(find("Key_FireMacroKey")->y() + 1, special->height() - 2) << "cut off";
-    window->KeyStatusMouseEnter(find("Key_ProfileKey"));
+    window->keys().KeyStatusMouseEnter(find("Key_ProfileKey"));
     EXPECT_FALSE(find("Pnl_Profile")->isHidden());
     EXPECT_TRUE(find("Key_Profile1")->isHidden()) << "the own key set";
     EXPECT_EQ(find("Key_Profile2")->y(), 1);
@@ -217,12 +217,12 @@ TEST_F(AssignmentTest, TheMenuCutsItsRowsByKeySetAndFlipsAtTheEdges) {
         EXPECT_TRUE(window->rect().contains(r)) << name;
     }
     // Hovering another row closes the deeper list that is not its own.
-    window->KeyStatusMouseEnter(find("Key_Media"));
+    window->keys().KeyStatusMouseEnter(find("Key_Media"));
     EXPECT_TRUE(find("Pnl_Special")->isHidden());
     EXPECT_TRUE(find("Pnl_Profile")->isHidden());
     EXPECT_FALSE(find("Pnl_Media")->isHidden());
     // "Base Macro" opens nothing while the mouse holds no macro.
-    window->KeyStatusMouseEnter(find("Key_DevMacro"));
+    window->keys().KeyStatusMouseEnter(find("Key_DevMacro"));
     EXPECT_TRUE(find("LB_Name")->isHidden());
     // Captions carry the bullet.
     EXPECT_EQ(shell::CaptionOf(find("Key_Left")), " * Left Key");
@@ -241,12 +241,12 @@ TEST_F(AssignmentTest, WithTheGunDisplayModeBReachesEveryRowAndMayLoseItsLeftKey
     click("Key2");
     EXPECT_EQ(find("Pnl_Main")->height(), 194);
     EXPECT_LE(find("Key_FireMacro")->geometry().bottom(), 194 - 2);
-    window->KeyStatusMouseEnter(find("Key_Special"));
+    window->keys().KeyStatusMouseEnter(find("Key_Special"));
     EXPECT_EQ(find("Pnl_Special")->height(), 314);
     QWidget* fireMacroKey = find("Key_FireMacroKey");
     EXPECT_LE(fireMacroKey->geometry().bottom(), 314 - 2);
     QTest::mouseClick(fireMacroKey, Qt::LeftButton);
-    EXPECT_EQ(MouseEntry(1, 2), window->keyTexts().profiles[1][1]);
+    EXPECT_EQ(MouseEntry(1, 2), session->keyTexts().profiles[1][1]);
     EXPECT_EQ(caption(2), "Fire Macro Key");
 
     onlyLeftKey(1, 1);
@@ -262,13 +262,13 @@ TEST_F(AssignmentTest, WithTheGunDisplayModeBReachesEveryRowAndMayLoseItsLeftKey
 TEST_F(AssignmentTest, ADeviceMacroFromBaseMacroGoesToTheMouse) {
     startConnected();
     click("Btn_Switch_1");
-    window->setDeviceMacros({{0x0000, true, u"Reload"}, {0x0040, true, u"Jump"}});
+    window->keys().setDeviceMacros({{0x0000, true, u"Reload"}, {0x0040, true, u"Jump"}});
     click("Key4");
-    window->KeyStatusMouseEnter(find("Key_DevMacro"));
+    window->keys().KeyStatusMouseEnter(find("Key_DevMacro"));
     auto* names = find<QListWidget>("LB_Name");
     ASSERT_FALSE(names->isHidden());
     ASSERT_EQ(names->count(), 2);
-    window->LB_NameClick(1);
+    window->keys().LB_NameClick(1);
     EXPECT_EQ(MouseEntry(1, 4), "10004000");
     EXPECT_EQ(caption(4), "Jump");
 }
@@ -277,21 +277,21 @@ TEST_F(AssignmentTest, TheAimLevelRewritesAimKeysOrIsRefused) {
     startConnected();
     click("Btn_Switch_1");
     choose(5, {"Key_Special", "Key_AIM"});
-    window->SettingAIMKey(4);
+    window->advanced().SettingAIMKey(4);
     EXPECT_EQ(MouseEntry(1, 5), "05030000");
     EXPECT_TRUE(modals.messages.empty());
 
     choose(5, {"Key_MseKey", "Key_Middle"});
     for (int s = 0; s < 3; ++s)
         for (int b = 1; b <= 12; ++b)
-            if (window->assignment().name(s, b) == text("Str260").toStdU16String()) {
-                window->assignment().StoreCode(s, b, "01020000");
+            if (session->assignment().name(s, b) == text("Str260").toStdU16String()) {
+                session->assignment().StoreCode(s, b, "01020000");
             }
     hid->clearTraffic();
-    window->SettingAIMKey(6);
+    window->advanced().SettingAIMKey(6);
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], "Please select a AIM Key");
-    EXPECT_EQ(window->assignment().context().aimLevel, 1);
+    EXPECT_EQ(session->assignment().context().aimLevel, 1);
     EXPECT_TRUE(sentCommands().empty());
 }
 
@@ -300,7 +300,7 @@ TEST_F(AssignmentTest, TheLedModeToggleRewritesSlotTwoAndTheBackwardButtons) {
     click("Btn_Switch_1");
     choose(4, {"Key_MseKey", "Key_B4"});
     hid->clearTraffic();
-    window->IB_ComboKey1Click();
+    window->keys().IB_ComboKeyClick(1);
     // The vendor section is written live, into the mouse's working copy.
     const auto memory = mouse->workingCopy();
     EXPECT_EQ(std::vector<uint8_t>(memory.begin() + orvan::ComboKeyOffset(2),
@@ -308,7 +308,7 @@ TEST_F(AssignmentTest, TheLedModeToggleRewritesSlotTwoAndTheBackwardButtons) {
               (std::vector<uint8_t>{0x0E, 0, 0, 0}));
     for (int s = 0; s < 3; ++s) {
         for (int b = 1; b <= 12; ++b) {
-            if (window->assignment().name(s, b) == u"Backward") {
+            if (session->assignment().name(s, b) == u"Backward") {
                 EXPECT_EQ(MouseEntry(s, b), "01080002");
             }
         }
@@ -321,10 +321,10 @@ TEST_F(AssignmentTest, TheLedModeToggleRewritesSlotTwoAndTheBackwardButtons) {
     // A toggle whose button the key set lacks does nothing.
     hid->clearTraffic();
     for (int b = 1; b <= 12; ++b) {
-        if (window->assignment().name(1, b) == u"Forward")
-            window->assignment().StoreCode(1, b, "01020000");
+        if (session->assignment().name(1, b) == u"Forward")
+            session->assignment().StoreCode(1, b, "01020000");
     }
-    window->IB_ComboKeyClick(7);
+    window->keys().IB_ComboKeyClick(7);
     EXPECT_TRUE(sentCommands().empty());
 }
 

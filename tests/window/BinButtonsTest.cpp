@@ -30,7 +30,7 @@ TEST_F(BinButtonsTest, SaveLoadSaveGivesTheSameFile) {
 
     window->loadBinFrom(path("first.bin"));
     EXPECT_TRUE(window->connectionUsable()) << "connected again after the restart";
-    EXPECT_FALSE(window->imageLoading());
+    EXPECT_FALSE(session->loading());
     window->saveBinTo(path("second"));
     EXPECT_EQ(ReadAll(path("second.bin")), first);
     EXPECT_TRUE(modals.messages.empty());
@@ -45,13 +45,13 @@ TEST_F(BinButtonsTest, AFileWithoutTheMarkerIsRefusedAndNothingIsWritten) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
-    const auto before = window->image().working;
+    const auto before = session->image().working;
     window->loadBinFrom(path("bad.bin"));
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], "Loading .bin is error!");
     EXPECT_TRUE(sentCommands().empty());
-    EXPECT_EQ(window->image().working, before);
-    EXPECT_FALSE(window->imageLoading());
+    EXPECT_EQ(session->image().working, before);
+    EXPECT_FALSE(session->loading());
     EXPECT_TRUE(find("Disable_All_1")->isHidden());
 }
 
@@ -71,7 +71,7 @@ TEST_F(BinButtonsTest, WithoutAMouseTheButtonsOnlySaySo) {
         ASSERT_EQ(modals.messages.size(), 1u) << button;
         EXPECT_EQ(modals.messages[0], "Finding the specified device");
     }
-    EXPECT_FALSE(window->imageLoading());
+    EXPECT_FALSE(session->loading());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(WindowTest, AnAttachedMouseIsConnectedOnTheFirstTick) {
     EXPECT_EQ(clock.nowMs() - before, 2100u) << "the settling wait";
     EXPECT_TRUE(window->connectionUsable());
     EXPECT_FALSE(window->noDeviceView());
-    EXPECT_FALSE(window->imageLoading());
+    EXPECT_FALSE(session->loading());
     EXPECT_TRUE(find("Disable_All_1")->isHidden());
     EXPECT_TRUE(window->session().DevTimer().isActive());
     EXPECT_TRUE(window->session().reader().running());
@@ -200,18 +200,18 @@ TEST_F(WindowTest, AWrongProfileCheckShowsTheBuiltInProfileAndTheRestAsRead) {
 
     orvan::DataBuf defaults;
     orvan::BuildProfileDefault(defaults, 1);
-    const auto shown = window->image().data.section(orvan::region::Profile2);
+    const auto shown = session->image().data.section(orvan::region::Profile2);
     const auto expected = defaults.section(orvan::region::Profile2);
     EXPECT_TRUE(std::equal(shown.begin(), shown.end(), expected.begin()));
-    EXPECT_EQ(window->keyTexts().profiles[0][1], "01040000");
-    EXPECT_EQ(window->keyTexts().profiles[1][1], "01080000");
-    EXPECT_EQ(window->image().data[26], image[26]);
+    EXPECT_EQ(session->keyTexts().profiles[0][1], "01040000");
+    EXPECT_EQ(session->keyTexts().profiles[1][1], "01080000");
+    EXPECT_EQ(session->image().data[26], image[26]);
     EXPECT_EQ(find<QLineEdit>("edt_PatCodeCk")->text(), "261A");
 }
 
 TEST_F(WindowTest, WriteProfilesSendsTheProfilesReadsTheUserSectionAndReloads) {
     startConnected();
-    window->WriteProfiles();
+    session->WriteProfiles();
     const auto commands = sentCommands();
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0], "40 07 00 C0 00 93 00 00");
@@ -222,13 +222,13 @@ TEST_F(WindowTest, WriteProfilesSendsTheProfilesReadsTheUserSectionAndReloads) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.rfind("set 41", 0) == 0; }),
               21);
-    EXPECT_FALSE(window->imageLoading());
+    EXPECT_FALSE(session->loading());
     EXPECT_TRUE(find("Disable_All_1")->isHidden());
 }
 
 TEST_F(WindowTest, NothingIsSentWhileAnImageIsLoading) {
     startConnected();
-    window->setImageLoading(true);
+    session->setLoading(true);
     click("Btn_Switch_1");
     window->Btn_Fixed_0Click();
     EXPECT_TRUE(sentCommands().empty());
@@ -241,7 +241,7 @@ TEST_F(WindowTest, AnUnplugInTheMiddleOfTheReadRebuildsWhatWasLost) {
     // Identity and ids take 5 reports; the read loses all but its first few chunks.
     mouse->unplugAfterReports(30);
     tick();
-    const orvan::DataBuf& data = window->image().data;
+    const orvan::DataBuf& data = session->image().data;
     for (const auto region : {orvan::region::Vendor, orvan::region::User, orvan::region::Profile1,
                               orvan::region::Profile2, orvan::region::Profile3}) {
         EXPECT_TRUE(orvan::SectionCheckPasses(data.section(region))) << region.offset;

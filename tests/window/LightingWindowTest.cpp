@@ -13,7 +13,7 @@
 #include "common/shell/SkinPicture.h"
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/SectionCheck.h"
-#include "orvandesk/window/Lighting.h"
+#include "orvandesk/window/LightingPage.h"
 #include "tests/window/WindowFixture.h"
 
 namespace wt {
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(LightingTest, ShippedImageAfterARead) {
     open();
-    EXPECT_EQ(page().ledType().text(), "RGB");
+    EXPECT_EQ(session->leds().type().text(), "RGB");
     EXPECT_EQ(markedOption(), 5) << "165 = 0x04, Blend";
     EXPECT_TRUE(find<QAbstractButton>("rb_LED5")->isChecked());
     for (int k = 1; k <= 6; ++k)
@@ -114,7 +114,7 @@ TEST_P(LightingShownTest, WhatTheImageShows) {
     std::vector<uint8_t> image = ShippedImage();
     for (auto [offset, value] : c.bytes) image[offset] = value;
     open(ImageWith(image));
-    EXPECT_EQ(page().ledType().text(), c.type);
+    EXPECT_EQ(session->leds().type().text(), c.type);
     EXPECT_EQ(markedOption(), c.marked);
     EXPECT_EQ(sliderEnabled(), c.slider);
     EXPECT_EQ(page().stepSlider().position(), c.stepPosition);
@@ -165,7 +165,7 @@ TEST_F(LightingTest, EffectOptionsSendTheLedModeByte) {
     click("lbl_LED6");
     EXPECT_TRUE(sliderEnabled());
     EXPECT_EQ(liveWrites(), (std::vector<std::string>{Write(0xA5, {0x00}), Write(0xA5, {0x05})}));
-    EXPECT_EQ(window->image().data[field::LedMode], 0x04) << "the effect is the mouse's only";
+    EXPECT_EQ(session->image().data[field::LedMode], 0x04) << "the effect is the mouse's only";
 }
 
 TEST_F(LightingTest, EffectOptionKeepsTypeAndCount) {
@@ -179,7 +179,7 @@ TEST_F(LightingTest, StepTimeSliderSendsTheByteTwice) {
     EXPECT_EQ(page().stepSlider().position(), 2);
     click("Img_Fall7");
     EXPECT_EQ(liveWrites(), (std::vector<std::string>{Write(0x38, {35}), Write(0x38, {35})}));
-    EXPECT_EQ(window->image().data[field::BreathStepTime], 35);
+    EXPECT_EQ(session->image().data[field::BreathStepTime], 35);
     EXPECT_EQ(find<QLineEdit>("edt_StepTime")->text(), "35");
     EXPECT_EQ(picture("Img_Fall7"), "Bar1_E");
     EXPECT_EQ(picture("Img_Fall2"), "Bar1_D");
@@ -207,9 +207,9 @@ TEST_F(LightingTest, TypedValuesAreHeldToTheirLimits) {
         EXPECT_EQ(find<QLineEdit>(c.edit)->text(), c.shown) << c.edit;
         EXPECT_EQ(liveWrites(), std::vector<std::string>{c.sent}) << c.edit;
     }
-    EXPECT_EQ(window->image().data[61], 0xFF) << "colour edits keep DataBuf";
+    EXPECT_EQ(session->image().data[61], 0xFF) << "colour edits keep DataBuf";
     EXPECT_TRUE(find("cs_Col2")->styleSheet().contains("#ffff00"));
-    EXPECT_EQ(window->image().data[52], 0x00) << "breathing values are the mouse's only";
+    EXPECT_EQ(session->image().data[52], 0x00) << "breathing values are the mouse's only";
     EXPECT_EQ(page().stepSlider().position(), 10);
     hid->clearTraffic();
     type("edt_Col1R", "");
@@ -230,7 +230,7 @@ TEST_F(LightingTest, ColourDialogSendsTheChangedComponentsThenTheColour) {
     EXPECT_EQ(liveWrites(), (std::vector<std::string>{Write(0x40, {0x34}), Write(0x41, {0x56}),
                                                       Write(0x3F, {0xFF, 0x34, 0x56})}));
     EXPECT_TRUE(find("cs_Col3")->styleSheet().contains("#ff3456"));
-    EXPECT_EQ(window->image().data[65], 0x56);
+    EXPECT_EQ(session->image().data[65], 0x56);
 
     hid->clearTraffic();
     answer.reset();
@@ -248,8 +248,8 @@ TEST_F(LightingTest, KeySetColourAndButtonEffectAreLiveAndFollowTheKeySetSwitch)
     effect->setCurrentIndex(0);
     emit effect->activated(0);
     EXPECT_EQ(liveWrites(), (std::vector<std::string>{Write(0xA4, {0x30}), Write(0xA7, {0x00})}));
-    EXPECT_EQ(window->image().data[field::ProfileSelect], 0x30);
-    EXPECT_EQ(window->image().data[field::ButtonFlash], 0x00);
+    EXPECT_EQ(session->image().data[field::ProfileSelect], 0x30);
+    EXPECT_EQ(session->image().data[field::ButtonFlash], 0x00);
 
     hid->clearTraffic();
     click("Btn_Switch_3");
@@ -262,7 +262,7 @@ TEST_F(LightingTest, KeySetColourAndButtonEffectAreLiveAndFollowTheKeySetSwitch)
 TEST_F(LightingTest, NothingIsSentWhileAnImageLoads) {
     open();
     page().setColourPicker([](const QColor&) { return QColor(1, 2, 3); });
-    window->setImageLoading(true);
+    session->setLoading(true);
     click("lbl_LED1");
     click("Img_Fall7");
     click("lbl_Col1");
@@ -271,15 +271,15 @@ TEST_F(LightingTest, NothingIsSentWhileAnImageLoads) {
     type("edt_Upper", "70000");
     emit find<QComboBox>("cb_ProfileColor")->activated(2);
     emit find<QComboBox>("cb_BtnEFT")->activated(0);
-    window->setImageLoading(false);
+    session->setLoading(false);
     EXPECT_TRUE(liveWrites().empty());
     EXPECT_EQ(find<QLineEdit>("edt_StepTime")->text(), "255") << "the limit still holds";
-    EXPECT_EQ(window->image().data[field::BreathStepTime], 10) << "the slider keeps DataBuf";
+    EXPECT_EQ(session->image().data[field::BreathStepTime], 10) << "the slider keeps DataBuf";
 }
 
 TEST_F(LightingTest, LedTypeGoesWithTheMouseAndDecidesTheDefaults) {
     open(ImageWith({{165, 0x85}}));
-    EXPECT_EQ(page().ledType().text(), "NT");
+    EXPECT_EQ(session->leds().type().text(), "NT");
     // A file whose vendor section fails its check is repaired with the
     // defaults of the type shown, and the repaired image reaches the mouse.
     std::vector<uint8_t> broken = ImageWith({{165, 0x85}});
@@ -296,10 +296,10 @@ TEST_F(LightingTest, LedTypeGoesWithTheMouseAndDecidesTheDefaults) {
 
     hid->unplug(mouse.get());
     tick();
-    EXPECT_EQ(page().ledType().text(), "") << "unknown until the next image";
+    EXPECT_EQ(session->leds().type().text(), "") << "unknown until the next image";
     hid->plug(mouse);
     tick();
-    EXPECT_EQ(page().ledType().text(), "NT");
+    EXPECT_EQ(session->leds().type().text(), "NT");
 }
 
 // The page for a person to look at, in English and Russian. Saved to

@@ -94,7 +94,7 @@ TEST_P(KeySetSwitch, SendsTheFiveLiveWritesInOrder) {
         click(c.button);
     }
     EXPECT_EQ(liveWrites(), c.writes);
-    EXPECT_EQ(window->image().working[164], c.workingKeySetByte);
+    EXPECT_EQ(session->image().working[164], c.workingKeySetByte);
     EXPECT_EQ(visiblePage(), 1);
     EXPECT_TRUE(find("Disable_All_1")->isHidden());
     EXPECT_TRUE(modals.messages.empty());
@@ -165,7 +165,7 @@ TEST_F(WindowTest, TheKeyMenuOpensBesideTheClickedLabel) {
     click("Key1");
     QWidget* menu = find("Pnl_Main");
     ASSERT_FALSE(menu->isHidden());
-    EXPECT_EQ(window->menuKeyNumber(), 1);
+    EXPECT_EQ(window->keys().menuKeyNumber(), 1);
     EXPECT_FALSE(find("Key_FireMacro")->isHidden());
     EXPECT_TRUE(find("Key_TLFireMacro")->isHidden());
     const QPoint at = key->mapTo(window.get(), QPoint(0, 0));

@@ -1,4 +1,5 @@
-#include "orvandesk/window/MenuPlacement.h"
+#include "common/shell/window/MenuPlacement.h"
+#include "orvandesk/window/EngineeringPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class KeyMenuPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(KeyMenuPlacement, OpensBesideTheLabelCentreInsideTheWindow) {
     const PlacementCase& c = GetParam();
-    EXPECT_EQ(orvandesk::KeyMenuPosition(c.label, {1030, 662}, {190, 170}), c.expected) << c.where;
+    EXPECT_EQ(shell::KeyMenuPosition(c.label, {1030, 662}, {190, 170}), c.expected) << c.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,16 +45,16 @@ TEST(SubmenuPlacement, OpensBesideItsRowAndFlipsAtTheEdges) {
         {"no room either side stays inside", {60, 100, 960, 194}, {62, 125, 956, 24}, {0, 125}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(orvandesk::SubmenuPosition(c.list, c.row, {154, 170}, {1030, 662}), c.expected)
+        EXPECT_EQ(shell::SubmenuPosition(c.list, c.row, {154, 170}, {1030, 662}), c.expected)
             << c.where;
     }
 }
 
 TEST(KeyNumberTest, ParsesTheLabelName) {
-    EXPECT_EQ(orvandesk::KeyNumberOf("Key1"), 1);
-    EXPECT_EQ(orvandesk::KeyNumberOf("Key12"), 12);
-    EXPECT_EQ(orvandesk::KeyNumberOf("KeyX"), -1);
-    EXPECT_EQ(orvandesk::KeyNumberOf("Btn_Key3"), -1);
+    EXPECT_EQ(shell::KeyNumberOf("Key1"), 1);
+    EXPECT_EQ(shell::KeyNumberOf("Key12"), 12);
+    EXPECT_EQ(shell::KeyNumberOf("KeyX"), -1);
+    EXPECT_EQ(shell::KeyNumberOf("Btn_Key3"), -1);
     EXPECT_EQ(orvandesk::EngineeringKeyNumberOf("TLKey105"), 105);
     EXPECT_EQ(orvandesk::EngineeringKeyNumberOf("TLKeyAB"), -1);
 }

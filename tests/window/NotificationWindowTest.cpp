@@ -34,11 +34,11 @@ TEST_F(WindowTest, AKeySetEventDuringATransferIsFollowedAfterIt) {
     ASSERT_TRUE(mouse->pressKeySetButton());
     ASSERT_TRUE(mouse->releaseButton());
     hid->clearTraffic();
-    window->setImageLoading(true);
-    window->RefreshCurrentProfileStatus();
+    session->setLoading(true);
+    session->RefreshCurrentProfileStatus();
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_EQ(window->pageMark(), 1);
-    window->setImageLoading(false);
+    session->setLoading(false);
     QElapsedTimer waited;
     waited.start();
     while (window->pageMark() != 2 && waited.elapsed() < 10000) QTest::qWait(10);
@@ -51,7 +51,7 @@ TEST_F(WindowTest, RestoreDefaultsWritesTheBuiltInSectionsAndReconnects) {
     profile1[1] = 0x02;  // key 1 of key set 1 is no longer the left button
     profile1[48] = orvan::SectionCheckByte(profile1.first(48));
     startConnected(image);
-    ASSERT_EQ(window->keyTexts().profiles[0][0], "01020000");
+    ASSERT_EQ(session->keyTexts().profiles[0][0], "01020000");
 
     window->Btn_DefaultClick();
     orvan::DataBuf defaults;
@@ -63,7 +63,7 @@ TEST_F(WindowTest, RestoreDefaultsWritesTheBuiltInSectionsAndReconnects) {
     // Fire macro 1 is named "Macro1" again (UTF-16, high byte first).
     EXPECT_EQ(memory[orvan::region::FireMacroBlock.offset + 1], 'M');
     EXPECT_TRUE(window->connectionUsable());
-    EXPECT_EQ(window->keyTexts().profiles[0][0], "01010000");
+    EXPECT_EQ(session->keyTexts().profiles[0][0], "01010000");
     EXPECT_FALSE(find("Img_Result")->isHidden());
     EXPECT_TRUE(find("Btn_Default")->isEnabled());
 }

@@ -31,7 +31,8 @@ TEST_F(WindowTest, Screenshots) {
     EXPECT_TRUE(english.save(ShotPath("main-window-en.png")));
     click("Btn_Switch_1");
     click("Key4");
-    for (const char* row : {"Key_Special", "Key_CPIKey"}) window->KeyStatusMouseEnter(find(row));
+    for (const char* row : {"Key_Special", "Key_CPIKey"})
+        window->keys().KeyStatusMouseEnter(find(row));
     EXPECT_TRUE(window->grab().save(ShotPath("key-menu.png")));
     window->HideAllMenu();
 

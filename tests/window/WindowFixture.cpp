@@ -38,16 +38,16 @@ std::vector<uint8_t> ShippedImage() {
 
 void WindowTest::TearDown() {
     window.reset();
+    session.reset();
 }
 
 void WindowTest::start(std::optional<std::vector<uint8_t>> image) {
     if (image) mouse = sim::plugOrvanMouse(*hid, *image);
+    // Tests run the detection tick themselves.
+    session = std::make_unique<orvan::OrvanSession>(seenHid ? seenHid : hid, clock, 3600 * 1000);
     orvandesk::WindowEnvironment env;
-    env.hid = seenHid ? seenHid : hid;
-    env.clock = &clock;
     env.pointer = pointer;
-    env.devTimerIntervalMs = 3600 * 1000;  // tests run the tick themselves
-    window = std::make_unique<orvandesk::TForm1>(env);
+    window = std::make_unique<orvandesk::TForm1>(*session, env);
     if (beforeCreate) beforeCreate(*window);
     ASSERT_TRUE(window->FormCreate());
     window->createBusyWindow();

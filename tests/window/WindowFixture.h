@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "common/platform/hid/SimulatedHidSystem.h"
-#include "orvandesk/window/DeviceSession.h"
+#include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/KeyPage.h"
+#include "orvandesk/window/LightingPage.h"
 #include "orvandesk/window/MainWindow.h"
 #include "sim/orvan/OrvanMouse.h"
 
@@ -48,6 +51,7 @@ protected:
     std::shared_ptr<platform::SimulatedHidSystem> hid =
         std::make_shared<platform::SimulatedHidSystem>(clock);
     std::shared_ptr<sim::OrvanMouse> mouse;
+    std::unique_ptr<orvan::OrvanSession> session;
     std::unique_ptr<orvandesk::TForm1> window;
     ModalWatcher modals;
     // The HID system the window sees, when it is not `hid` itself.

@@ -24,17 +24,17 @@ void BuildKeyPage(QWidget* page) {
 }
 
 void BuildMenus(QWidget* window) {
-    for (const MenuList& list : KeyMenuLists()) {
+    for (const shell::MenuList& list : OrvanKeyMenu().lists()) {
         auto* panel = new QFrame(window);
         panel->setObjectName(QString::fromLatin1(list.name));
         panel->setAutoFillBackground(true);
         const int rows = static_cast<int>(list.rows.size());
-        panel->resize(160, rows * kMenuRowHeight + 2);
+        panel->resize(160, rows * shell::kMenuRowHeight + 2);
         panel->hide();
         auto row = [panel](const char* name, int n, bool opens) {
             auto* entry = Label(panel, QString::fromLatin1(name), QString::fromLatin1(name));
             entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            entry->setGeometry(2, 1 + n * kMenuRowHeight, 156, kMenuRowHeight);
+            entry->setGeometry(2, 1 + n * shell::kMenuRowHeight, 156, shell::kMenuRowHeight);
             if (!opens) return;
             // The arrow of a row that opens a list; the row itself takes the mouse.
             auto* arrow =
@@ -42,11 +42,11 @@ void BuildMenus(QWidget* window) {
             arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
             arrow->setStyleSheet(QStringLiteral("color: #FF8A1F; font-weight: bold;"));
             arrow->setAlignment(Qt::AlignCenter);
-            arrow->setGeometry(136, 1 + n * kMenuRowHeight, 20, kMenuRowHeight);
+            arrow->setGeometry(136, 1 + n * shell::kMenuRowHeight, 20, shell::kMenuRowHeight);
         };
         for (int n = 0; n < rows; ++n) {
-            const MenuRow& r = list.rows[static_cast<size_t>(n)];
-            row(r.name, n, r.action == MenuAction::Submenu);
+            const shell::MenuRow& r = list.rows[static_cast<size_t>(n)];
+            row(r.name, n, r.action == shell::MenuAction::Submenu);
         }
         // The engineering page's own row takes the place of "Fire Macro".
         if (QLatin1String(list.name) == QLatin1String("Pnl_Main")) {
@@ -60,7 +60,7 @@ void BuildMenus(QWidget* window) {
     if (auto* names = window->findChild<QListWidget*>(QStringLiteral("LB_Name"))) {
         names->setParent(window);
         names->setFrameShape(QFrame::Box);
-        names->resize(154, 2 + kMenuRowHeight);
+        names->resize(154, 2 + shell::kMenuRowHeight);
         names->hide();
     }
     for (const char* name : {"Pnl_PCMacro", "Pnl_DevMacro", "Pnl_DevContent", "Pnl_DevFireMacro",

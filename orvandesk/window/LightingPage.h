@@ -1,9 +1,10 @@
 #pragma once
-// The lighting page's handlers: effect options, the step-time slider, the
+// The lighting page (gbPage3): effect options, the step-time slider, the
 // colour table with its colour dialog, the breathing values, the key-set
 // colour and button effect choices, and the refresh from the image. Each
-// change goes to the mouse at once as a live write of the changed bytes;
-// nothing is sent while the window's image-loading flag is set.
+// change goes to the mouse at once through the session's live writer, which
+// sends nothing while an image is loading. The LED type and the key-set
+// choices live in the session's models.
 
 #include <QColor>
 #include <QObject>
@@ -12,7 +13,9 @@
 #include <functional>
 #include <optional>
 
+#include "orvandesk/image/Settings.h"
 #include "orvandesk/lighting/LightingRules.h"
+#include "orvandesk/window/PageContext.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -24,15 +27,13 @@ class SkinSlider;
 
 namespace orvandesk {
 
-class TForm1;
-
 class LightingPage : public QObject {
     Q_OBJECT
 public:
     // Asks for a colour starting from the given one; nothing when cancelled.
     using ColourPicker = std::function<std::optional<QColor>(const QColor& initial)>;
 
-    explicit LightingPage(TForm1& window);
+    explicit LightingPage(PageContext context, QObject* parent = nullptr);
     ~LightingPage() override;
 
     // The lighting part of RefreshUI: every control from DataBuf, nothing sent.
@@ -50,9 +51,6 @@ public:
     void cb_ProfileColorChange(int index);
     void cb_BtnEFTChange(int index);
 
-    const orvan::lighting::LedTypeState& ledType() const { return ledType_; }
-    // The mouse is gone: the LED type is unknown until the next image.
-    void ForgetLedType() { ledType_.Forget(); }
     shell::SkinSlider& stepSlider() { return *slider_; }
     void setColourPicker(ColourPicker picker) { picker_ = std::move(picker); }
 
@@ -65,16 +63,15 @@ private:
     void refreshColourItems();
     void setOverlay(bool shown);
     bool loading() const;
-    void send(std::size_t offset, uint8_t d0, uint8_t d1 = 0, uint8_t d2 = 0, uint8_t n = 1);
+    void send(const orvan::Setting& s, uint8_t d0, uint8_t d1 = 0, uint8_t d2 = 0);
     // The edit's number held to `limit` (the text corrected quietly); nothing
     // for an empty edit.
     std::optional<int> heldValue(QLineEdit* e, int limit);
     void setEditQuietly(QLineEdit* e, int value);
 
-    TForm1& w_;
+    PageContext c_;
     shell::SkinSlider* slider_ = nullptr;
     QButtonGroup* radios_ = nullptr;
-    orvan::lighting::LedTypeState ledType_;
     ColourPicker picker_;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
-// Where the key menu opens for a clicked key label: beside the label's centre,
-// to the left or upward when it would leave the window.
+// Where the key menu opens for a key button of the engineering page.
 
 #include <QPoint>
 #include <QRect>
@@ -8,16 +7,6 @@
 #include <QString>
 
 namespace orvandesk {
-
-QPoint KeyMenuPosition(const QRect& label, QSize window, QSize menu);
-
-// A submenu beside its parent list, level with the row that opens it (2
-// pixels gap); on the list's left when it would leave the window's right
-// edge, upwards from the row's bottom when it would leave the bottom.
-QPoint SubmenuPosition(const QRect& parentList, const QRect& row, QSize submenu, QSize window);
-
-// "Key7" -> 7; anything that does not parse gives -1.
-int KeyNumberOf(const QString& labelName);
 
 // The engineering page's key buttons carry their number in the last three
 // characters of their name ("TLKey105" -> 105); -1 when they do not parse.

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace orvandesk {
+namespace orvan {
 
 // Returns true when the refresh must wait; `retry` then runs after 100 ms.
 inline bool PostponeWhileLoading(bool loading, bool& pending, QObject* context,
@@ -24,4 +24,4 @@ inline bool PostponeWhileLoading(bool loading, bool& pending, QObject* context,
     return true;
 }
 
-}  // namespace orvandesk
+}  // namespace orvan

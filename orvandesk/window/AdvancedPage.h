@@ -1,8 +1,8 @@
 #pragma once
-// The advanced page's settings (gbPage2): the DPI levels with their values,
-// colours and current level, the AIM DPI row, the report rate, and the
-// desktop pointer settings. Every mouse setting goes out at once as a live
-// write of its image bytes; nothing is sent while an image is loading.
+// The advanced page (gbPage2): the DPI levels with their values, colours and
+// current level, the AIM DPI row, the report rate, and the desktop pointer
+// settings. Every mouse setting goes out at once through the session's live
+// writer; the DPI state lives in the session's DpiLevels model.
 
 #include <QColor>
 #include <QObject>
@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 
+#include "orvandesk/image/Settings.h"
 #include "orvandesk/performance/DpiRules.h"
 #include "orvandesk/performance/PointerModel.h"
-
-class QWidget;
+#include "orvandesk/window/PageContext.h"
 
 namespace shell {
 class SkinCheck;
@@ -22,19 +22,19 @@ class SkinRadioGroup;
 class SkinSlider;
 }  // namespace shell
 
+namespace orvan {
+class DpiLevels;
+}
+
 namespace orvandesk {
 
-class TForm1;
-
-class AdvancedSettings : public QObject {
+class AdvancedPage : public QObject {
     Q_OBJECT
 public:
     // `pointer` may be null: the pointer controls then show and keep nothing.
-    AdvancedSettings(TForm1& window, std::shared_ptr<platform::PointerSettings> pointer);
-    ~AdvancedSettings() override;
-
-    // Connects the page's controls; they exist from the page builder on.
-    void attach();
+    AdvancedPage(PageContext context, std::shared_ptr<platform::PointerSettings> pointer,
+                 QObject* parent = nullptr);
+    ~AdvancedPage() override;
 
     // --- Mouse settings
     void DPILevel_OnClick(int level);
@@ -45,13 +45,15 @@ public:
     void setLevelColour(int level, QColor colour);
     void AIMDPIValue_OnClick(int position);
     void ReportRate_OnClick(int option);
+    // SettingAIMKey: every AIM key gets the level, written with the key tables.
+    void SettingAIMKey(int level);
     // The mouse's own DPI button moved the level: mark the one it is on.
-    void RefreshCurrentDPIStatus();
-    // The DPI and report-rate part of RefreshUI.
+    void showCurrentLevel(int level);
+    // The DPI and report-rate part of a page refresh.
     void refreshFromImage();
-    // The AIM slider at a level 1..12 (the AIM keys decide which).
-    void showAimLevel(int level);
-    void forgetReportRate();
+    // The AIM row for key set 0..2 (its AIM keys decide the level) or, with
+    // -1, at the level as it is.
+    void showAimLevel(int keySet);
 
     // --- Pointer settings
     void refreshPointer();
@@ -62,10 +64,10 @@ public:
     void lbl_IsScreenClick();
 
     // State read by tests.
-    int levelCount() const { return count_; }
-    int currentItem() const { return currentItem_; }
+    int levelCount() const;
+    int currentItem() const;
     int currentLevelShown() const;
-    int rememberedReportRate() const { return rememberedRate_; }
+    int rememberedReportRate() const;
     const orvan::PointerState& pointer() const { return pointer_.state(); }
 
     // Replaces the colour dialog (tests): returns the chosen colour or nothing.
@@ -73,35 +75,37 @@ public:
 
 private:
     class Overlay;
-    void send(uint8_t address, uint8_t value);
+    void attach();
+    void send(const orvan::Setting& s, uint8_t value);
     void setLevelInUse(int level, bool inUse);
     void markCurrent(int level);
     void stepCountRefresh(int steps);
     void showLevelValue(int level, int index);
     void paintSwatch(int level);
     void showPointer();
-    QWidget* control(const QString& name) const;
+    void showRate(int option);
 
-    TForm1& w_;
+    PageContext c_;
+    orvan::DpiLevels& dpi_;
     std::shared_ptr<platform::PointerSettings> pointerSettings_;
     orvan::PointerModel pointer_;
+    QWidget* overlay_;
     std::array<shell::SkinSlider*, orvan::kDpiLevels> levelSliders_{};
+    std::array<QWidget*, orvan::kDpiLevels> levelNames_{};
+    std::array<QWidget*, orvan::kDpiLevels> levelMarkers_{};
+    std::array<QWidget*, orvan::kDpiLevels> levelColours_{};
+    std::array<QWidget*, orvan::kDpiLevels> levelSwatches_{};
+    std::array<QWidget*, orvan::kDpiLevels> levelValues_{};
+    std::array<QWidget*, orvan::kDpiLevels> levelRadios_{};
+    std::array<QWidget*, 4> rateRadios_{};
     shell::SkinSlider* aim_ = nullptr;
+    QWidget* aimValue_ = nullptr;
     shell::SkinRadioGroup* rate_ = nullptr;
     shell::SkinSlider* speed_ = nullptr;
     shell::SkinSlider* doubleClick_ = nullptr;
     shell::SkinSlider* wheel_ = nullptr;
     shell::SkinCheck* acceleration_ = nullptr;
     shell::SkinCheck* oneScreen_ = nullptr;
-
-    int count_ = 8;
-    std::array<uint8_t, orvan::kDpiLevels> values_{};
-    // What the engineering page's current-level box holds: the level last
-    // chosen or read, which a value change switches away from and back to.
-    int currentItem_ = 0;
-    int rememberedRate_ = 0;
-    bool rateChanged_ = false;
-    bool dpiRefreshPending_ = false;
 };
 
 }  // namespace orvandesk

@@ -1,4 +1,4 @@
-#include "orvandesk/window/Lighting.h"
+#include "orvandesk/window/LightingPage.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -13,8 +13,9 @@
 #include "common/shell/SkinPicture.h"
 #include "common/shell/TermTable.h"
 #include "orvandesk/image/ImageLayout.h"
-#include "orvandesk/window/DeviceSession.h"
-#include "orvandesk/window/MainWindow.h"
+#include "orvandesk/image/Settings.h"
+#include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/state/ProfileSettings.h"
 
 namespace orvandesk {
 
@@ -30,16 +31,13 @@ QString N(int n) {
 const char* const kComponents[3] = {"R", "G", "B"};
 
 struct BreathEdit {
-    std::size_t offset;
+    orvan::Setting setting;
     const char* name;
 };
-constexpr BreathEdit kBreathEdits[] = {{field::BreathLower, "edt_Lower"},
-                                       {field::BreathUpper, "edt_Upper"},
-                                       {field::BreathLowerTime, "edt_LowerTime"},
-                                       {field::BreathUpperTime, "edt_UpperTime"}};
-
-// The fixed-colour entry of cb_ProfileColor, sent as colour 15.
-constexpr int kFixedColourItem = 10;
+constexpr BreathEdit kBreathEdits[] = {{orvan::setting::BreathLower, "edt_Lower"},
+                                       {orvan::setting::BreathUpper, "edt_Upper"},
+                                       {orvan::setting::BreathLowerTime, "edt_LowerTime"},
+                                       {orvan::setting::BreathUpperTime, "edt_UpperTime"}};
 
 // Captions of the key-set colour and button effect choices. The English
 // wording is the engineering page's; the language tables have no ids for them.
@@ -61,20 +59,20 @@ ChoiceTexts TextsFor(int language) {
 
 }  // namespace
 
-LightingPage::LightingPage(TForm1& window) : QObject(&window), w_(window) {
-    const shell::ResourceStore& store = w_.skin().store();
+LightingPage::LightingPage(PageContext context, QObject* parent) : QObject(parent), c_(context) {
+    const shell::ResourceStore& store = c_.store;
     QList<QWidget*> positions;
-    for (int p = 1; p <= lr::kStepPositions; ++p) positions.append(w_.control("Img_Fall" + N(p)));
+    for (int p = 1; p <= lr::kStepPositions; ++p) positions.append(c_.control("Img_Fall" + N(p)));
     slider_ = new shell::SkinSlider(store, positions, QStringLiteral("Bar1_E"),
                                     QStringLiteral("Bar1_D"), shell::SkinSlider::Style::Knob, this);
     slider_->setPosition(1);
     radios_ = new QButtonGroup(this);
     for (int k = 1; k <= lr::kOptionCount; ++k) {
-        if (auto* rb = w_.control<QAbstractButton>("rb_LED" + N(k))) radios_->addButton(rb, k);
-        shell::ShowPicture(w_.control("Img_LED" + N(k)), QStringLiteral("RdS_D"), store);
+        if (auto* rb = c_.control<QAbstractButton>("rb_LED" + N(k))) radios_->addButton(rb, k);
+        shell::ShowPicture(c_.control("Img_LED" + N(k)), QStringLiteral("RdS_D"), store);
     }
     picker_ = [this](const QColor& initial) -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor(initial, &w_);
+        const QColor c = QColorDialog::getColor(initial, &c_.root);
         if (!c.isValid()) return std::nullopt;
         return c;
     };
@@ -86,12 +84,12 @@ LightingPage::~LightingPage() = default;
 
 void LightingPage::connectControls() {
     for (int k = 1; k <= lr::kOptionCount; ++k) {
-        if (auto* l = w_.control<shell::SkinLabel>("lbl_LED" + N(k)))
+        if (auto* l = c_.control<shell::SkinLabel>("lbl_LED" + N(k)))
             connect(l, &shell::SkinLabel::clicked, this, [this, k] { RGBMode_OnClick(k); });
     }
     connect(slider_, &shell::SkinSlider::positionClicked, this, &LightingPage::FallTime_OnClick);
     for (int k = 1; k <= lr::kColourCount; ++k) {
-        if (auto* l = w_.control<shell::SkinLabel>("lbl_Col" + N(k)))
+        if (auto* l = c_.control<shell::SkinLabel>("lbl_Col" + N(k)))
             connect(l, &shell::SkinLabel::clicked, this, [this, k] { lbl_ColClick(k); });
         for (int c = 0; c < 3; ++c) {
             if (QLineEdit* e = colourEdit(k, c))
@@ -102,17 +100,28 @@ void LightingPage::connectControls() {
         connect(e, &QLineEdit::textChanged, this, &LightingPage::edt_StepTimeChange);
     for (const BreathEdit& b : kBreathEdits) {
         if (QLineEdit* e = edit(QString::fromLatin1(b.name)))
-            connect(e, &QLineEdit::textChanged, this, [this, b] { edt_BreathChange(b.offset); });
+            connect(e, &QLineEdit::textChanged, this,
+                    [this, b] { edt_BreathChange(b.setting.offset); });
     }
-    // Only the user's choices write; values put on the window do not.
-    if (auto* c = w_.control<QComboBox>(QStringLiteral("cb_ProfileColor")))
+    // Only the user's choices write; values put on the window do not. The
+    // key-set switch takes both choices from the model the lists keep current.
+    orvan::ProfileSettings& profile = c_.session.profile();
+    if (auto* c = c_.control<QComboBox>(QStringLiteral("cb_ProfileColor"))) {
         connect(c, &QComboBox::activated, this, &LightingPage::cb_ProfileColorChange);
-    if (auto* c = w_.control<QComboBox>(QStringLiteral("cb_BtnEFT")))
+        connect(c, &QComboBox::currentIndexChanged, this, [&profile](int index) {
+            if (index >= 0) profile.setColourItem(index);
+        });
+    }
+    if (auto* c = c_.control<QComboBox>(QStringLiteral("cb_BtnEFT"))) {
         connect(c, &QComboBox::activated, this, &LightingPage::cb_BtnEFTChange);
+        connect(c, &QComboBox::currentIndexChanged, this, [&profile](int index) {
+            if (index >= 0) profile.setEffectItem(index);
+        });
+    }
 }
 
 QLineEdit* LightingPage::edit(const QString& name) const {
-    return w_.control<QLineEdit>(name);
+    return c_.control<QLineEdit>(name);
 }
 
 QLineEdit* LightingPage::colourEdit(int k, int component) const {
@@ -120,16 +129,15 @@ QLineEdit* LightingPage::colourEdit(int k, int component) const {
 }
 
 bool LightingPage::loading() const {
-    return w_.imageLoading();
+    return c_.session.loading();
 }
 
-void LightingPage::send(std::size_t offset, uint8_t d0, uint8_t d1, uint8_t d2, uint8_t n) {
-    if (loading()) return;
-    w_.session().device().WriteLiveBytes(static_cast<uint8_t>(offset), d0, d1, d2, n);
+void LightingPage::send(const orvan::Setting& s, uint8_t d0, uint8_t d1, uint8_t d2) {
+    c_.session.live().set(s, d0, d1, d2);
 }
 
 void LightingPage::setOverlay(bool shown) {
-    if (QWidget* o = w_.control(QStringLiteral("Disable_All_3"))) {
+    if (QWidget* o = c_.control(QStringLiteral("Disable_All_3"))) {
         o->setVisible(shown);
         if (shown) o->raise();
     }
@@ -154,16 +162,16 @@ std::optional<int> LightingPage::heldValue(QLineEdit* e, int limit) {
 void LightingPage::showOption(int option) {
     if (auto* rb = radios_->button(option)) rb->setChecked(true);
     for (int k = 1; k <= lr::kOptionCount; ++k) {
-        shell::ShowPicture(w_.control("Img_LED" + N(k)),
+        shell::ShowPicture(c_.control("Img_LED" + N(k)),
                            k == option ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"),
-                           w_.skin().store());
+                           c_.store);
     }
 }
 
 void LightingPage::paintSwatch(int k) {
-    QWidget* shape = w_.control("cs_Col" + N(k));
+    QWidget* shape = c_.control("cs_Col" + N(k));
     if (shape == nullptr) return;
-    const auto& d = w_.image().data;
+    const auto& d = c_.session.image().data;
     const std::size_t at = orvan::ColourOffset(static_cast<std::size_t>(k));
     const QColor c(d[at], d[at + 1], d[at + 2]);
     shape->setStyleSheet(
@@ -171,9 +179,9 @@ void LightingPage::paintSwatch(int k) {
 }
 
 void LightingPage::refreshColourItems() {
-    auto* combo = w_.control<QComboBox>(QStringLiteral("cb_ProfileColor"));
+    auto* combo = c_.control<QComboBox>(QStringLiteral("cb_ProfileColor"));
     if (combo == nullptr) return;
-    const auto& d = w_.image().data;
+    const auto& d = c_.session.image().data;
     for (int k = 1; k <= lr::kColourCount && k <= combo->count(); ++k) {
         const std::size_t at = orvan::ColourOffset(static_cast<std::size_t>(k));
         QPixmap swatch(12, 12);
@@ -183,16 +191,17 @@ void LightingPage::refreshColourItems() {
 }
 
 void LightingPage::RefreshCaptions() {
-    const ChoiceTexts t = TextsFor(w_.languageNumber());
-    if (auto* l = w_.control<QLabel>(QStringLiteral("lbl_ProfileColor")))
+    const ChoiceTexts t = TextsFor(c_.skin.languageNumber());
+    if (auto* l = c_.control<QLabel>(QStringLiteral("lbl_ProfileColor")))
         l->setText(t.colourCaption);
-    if (auto* l = w_.control<QLabel>(QStringLiteral("lbl_BtnEFT"))) l->setText(t.effectCaption);
-    if (auto* combo = w_.control<QComboBox>(QStringLiteral("cb_ProfileColor"))) {
+    if (auto* l = c_.control<QLabel>(QStringLiteral("lbl_BtnEFT"))) l->setText(t.effectCaption);
+    if (auto* combo = c_.control<QComboBox>(QStringLiteral("cb_ProfileColor"))) {
         for (int k = 1; k <= lr::kColourCount && k <= combo->count(); ++k)
             combo->setItemText(k - 1, t.colour.arg(k));
-        if (combo->count() > kFixedColourItem) combo->setItemText(kFixedColourItem, t.fixedColour);
+        if (combo->count() > orvan::kFixedColourItem)
+            combo->setItemText(orvan::kFixedColourItem, t.fixedColour);
     }
-    if (auto* combo = w_.control<QComboBox>(QStringLiteral("cb_BtnEFT"));
+    if (auto* combo = c_.control<QComboBox>(QStringLiteral("cb_BtnEFT"));
         combo && combo->count() == 2) {
         combo->setItemText(0, t.off);
         combo->setItemText(1, t.on);
@@ -200,10 +209,11 @@ void LightingPage::RefreshCaptions() {
 }
 
 void LightingPage::RefreshLighting() {
-    const auto& d = w_.image().data;
+    const auto& d = c_.session.image().data;
     // The values behind the page, without their change handlers.
     for (const BreathEdit& b : kBreathEdits)
-        setEditQuietly(edit(QString::fromLatin1(b.name)), d[b.offset] << 8 | d[b.offset + 1]);
+        setEditQuietly(edit(QString::fromLatin1(b.name)),
+                       d[b.setting.offset] << 8 | d[b.setting.offset + 1]);
     setEditQuietly(edit(QStringLiteral("edt_StepTime")), d[field::BreathStepTime]);
     for (int k = 1; k <= lr::kColourCount; ++k) {
         const std::size_t at = orvan::ColourOffset(static_cast<std::size_t>(k));
@@ -211,16 +221,16 @@ void LightingPage::RefreshLighting() {
             setEditQuietly(colourEdit(k, c), d[at + static_cast<std::size_t>(c)]);
     }
 
-    slider_->setStyle(shell::SkinSlider::StyleOf(w_.skin().org().dpiLedStatus));
+    slider_->setStyle(shell::SkinSlider::StyleOf(c_.skin.org().dpiLedStatus));
     slider_->setPosition(lr::StepPosition(d[field::BreathStepTime]));
 
     const uint8_t ledMode = d[field::LedMode];
-    ledType_.ShowFrom(ledMode);
-    const orvan::LedType type = ledType_.type();
+    // The session has read the LED type from the image already.
+    const orvan::LedType type = c_.session.leds().type().type();
     const auto shown = lr::OptionsShown(type, d[field::LedEffectEnable]);
     for (int k = 1; k <= lr::kOptionCount; ++k) {
         for (const QString& name : {"Img_LED" + N(k), "lbl_LED" + N(k)}) {
-            if (QWidget* x = w_.control(name))
+            if (QWidget* x = c_.control(name))
                 x->setVisible(shown[static_cast<std::size_t>(k - 1)]);
         }
     }
@@ -231,9 +241,9 @@ void LightingPage::RefreshLighting() {
         if (auto* rb = radios_->button(option)) rb->setChecked(true);
         const int repainted = type == orvan::LedType::Sync ? 3 : lr::kOptionCount;
         for (int k = 1; k <= repainted; ++k) {
-            shell::ShowPicture(w_.control("Img_LED" + N(k)),
+            shell::ShowPicture(c_.control("Img_LED" + N(k)),
                                k == option ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"),
-                               w_.skin().store());
+                               c_.store);
         }
         slider_->setEnabled(effect != 0);
     }
@@ -241,7 +251,7 @@ void LightingPage::RefreshLighting() {
     const bool colours = type != orvan::LedType::Sync;
     for (int k = 1; k <= lr::kColourCount; ++k) {
         for (const QString& name : {"cs_Col" + N(k), "Img_Col" + N(k), "lbl_Col" + N(k)}) {
-            if (QWidget* x = w_.control(name)) x->setVisible(colours);
+            if (QWidget* x = c_.control(name)) x->setVisible(colours);
         }
         if (colours) paintSwatch(k);
     }
@@ -251,14 +261,15 @@ void LightingPage::RefreshLighting() {
 void LightingPage::RGBMode_OnClick(int option) {
     if (option < 1 || option > lr::kOptionCount) return;
     setOverlay(true);
-    if (auto* bre = w_.control<QComboBox>(QStringLiteral("cb_BreMode"))) {
+    if (auto* bre = c_.control<QComboBox>(QStringLiteral("cb_BreMode"))) {
         const QSignalBlocker block(bre);
         bre->setCurrentIndex(option - 1);
     }
     showOption(option);
     slider_->setEnabled(option != 1);
     // The type and count bits are the image's; the effect number is the option's.
-    send(field::LedMode, lr::LedModeForOption(w_.image().data[field::LedMode], option));
+    send(orvan::setting::LedMode,
+         lr::LedModeForOption(c_.session.image().data[field::LedMode], option));
     setOverlay(false);
 }
 
@@ -266,10 +277,10 @@ void LightingPage::FallTime_OnClick(int position) {
     if (position < 1 || position > lr::kStepPositions) return;
     setOverlay(true);
     slider_->setPosition(position);
-    auto& d = w_.image().data;
+    auto& d = c_.session.image().data;
     if (!loading()) {
         d[field::BreathStepTime] = lr::StepTimeOfPosition(position);
-        send(field::BreathStepTime, d[field::BreathStepTime]);
+        send(orvan::setting::BreathStepTime, d[field::BreathStepTime]);
     }
     // A changed text runs the edit's handler, which sends the byte again.
     if (QLineEdit* e = edit(QStringLiteral("edt_StepTime"))) {
@@ -280,33 +291,34 @@ void LightingPage::FallTime_OnClick(int position) {
 }
 
 void LightingPage::edt_StepTimeChange() {
-    w_.HideAllMenu();
+    c_.frame.HideAllMenu();
     const std::optional<int> v =
         heldValue(edit(QStringLiteral("edt_StepTime")), lr::kStepTimeLimit);
     if (!v || loading()) return;
     slider_->setPosition(lr::StepPosition(*v));
-    send(field::BreathStepTime, static_cast<uint8_t>(*v));
+    send(orvan::setting::BreathStepTime, static_cast<uint8_t>(*v));
 }
 
 void LightingPage::edt_BreathChange(std::size_t offset) {
-    w_.HideAllMenu();
+    c_.frame.HideAllMenu();
     for (const BreathEdit& b : kBreathEdits) {
-        if (b.offset != offset) continue;
+        if (b.setting.offset != offset) continue;
         const std::optional<int> v =
             heldValue(edit(QString::fromLatin1(b.name)), lr::BreathLimit(offset));
         if (!v) return;
-        send(offset, static_cast<uint8_t>(*v >> 8), static_cast<uint8_t>(*v & 0xFF), 0, 2);
+        send(b.setting, static_cast<uint8_t>(*v >> 8), static_cast<uint8_t>(*v & 0xFF));
     }
 }
 
 void LightingPage::edt_ColChange(int k, int component) {
-    w_.HideAllMenu();
+    c_.frame.HideAllMenu();
     const std::optional<int> v = heldValue(colourEdit(k, component), lr::kColourLimit);
     if (!v) return;
-    const std::size_t at =
-        orvan::ColourOffset(static_cast<std::size_t>(k)) + static_cast<std::size_t>(component);
-    send(at, static_cast<uint8_t>(*v));
-    w_.image().data[at] = static_cast<uint8_t>(*v);
+    const orvan::Setting colour = orvan::setting::Colour(k);
+    const std::size_t at = colour.offset + static_cast<std::size_t>(component);
+    c_.session.live().setPart(colour, static_cast<std::size_t>(component),
+                              static_cast<uint8_t>(*v));
+    c_.session.image().data[at] = static_cast<uint8_t>(*v);
     paintSwatch(k);
     refreshColourItems();
 }
@@ -314,11 +326,11 @@ void LightingPage::edt_ColChange(int k, int component) {
 void LightingPage::lbl_ColClick(int k) {
     if (loading() || k < 1 || k > lr::kColourCount) return;
     setOverlay(true);
-    const auto& d = w_.image().data;
+    const auto& d = c_.session.image().data;
     const std::size_t at = orvan::ColourOffset(static_cast<std::size_t>(k));
     const std::optional<QColor> chosen = picker_(QColor(d[at], d[at + 1], d[at + 2]));
     if (chosen) {
-        if (QWidget* shape = w_.control("cs_Col" + N(k))) {
+        if (QWidget* shape = c_.control("cs_Col" + N(k))) {
             shape->setStyleSheet(
                 QStringLiteral("background-color: %1; border: 1px solid %1;").arg(chosen->name()));
         }
@@ -326,31 +338,30 @@ void LightingPage::lbl_ColClick(int k) {
         for (int c = 0; c < 3; ++c) {
             if (QLineEdit* e = colourEdit(k, c)) e->setText(QString::number(rgb[c]));
         }
-        send(at, static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]),
-             static_cast<uint8_t>(rgb[2]), 3);
+        send(orvan::setting::Colour(k), static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]),
+             static_cast<uint8_t>(rgb[2]));
     }
     setOverlay(false);
 }
 
 void LightingPage::cb_ProfileColorChange(int index) {
     if (loading() || index < 0) return;
-    w_.HideAllMenu();
+    c_.frame.HideAllMenu();
     // The low nibble keeps the key set the mouse was last switched to.
-    const uint8_t set = w_.image().working[field::ProfileSelect] & 0x0F;
-    const int colour = index == kFixedColourItem ? 15 : index;
-    const auto value = static_cast<uint8_t>((colour & 0x0F) << 4 | (set & 0x0F));
-    w_.image().data[field::ProfileSelect] = value;
-    send(field::ProfileSelect, value);
+    const uint8_t set = c_.session.image().working[field::ProfileSelect] & 0x0F;
+    const auto value = static_cast<uint8_t>(orvan::KeySetColourNibble(index) << 4 | (set & 0x0F));
+    c_.session.image().data[field::ProfileSelect] = value;
+    send(orvan::setting::KeySet, value);
 }
 
 void LightingPage::cb_BtnEFTChange(int index) {
     if (loading() || index < 0) return;
-    w_.HideAllMenu();
-    const bool gunSet =
-        (w_.image().working[field::ProfileSelect] & 0x0F) == 1 && w_.skin().org().gunDisplay();
+    c_.frame.HideAllMenu();
+    const bool gunSet = (c_.session.image().working[field::ProfileSelect] & 0x0F) == 1 &&
+                        c_.skin.org().gunDisplay();
     const auto value = static_cast<uint8_t>(index + (gunSet ? 4 : 0));
-    w_.image().data[field::ButtonFlash] = value;
-    send(field::ButtonFlash, value);
+    c_.session.image().data[field::ButtonFlash] = value;
+    send(orvan::setting::ButtonEffect, value);
 }
 
 }  // namespace orvandesk

@@ -1,0 +1,356 @@
+#include "orvandesk/session/OrvanSession.h"
+
+#include <QMetaObject>
+
+#include "orvandesk/device/OrvanCommands.h"
+#include "orvandesk/image/ImageDistribution.h"
+#include "orvandesk/image/ImageLayout.h"
+#include "orvandesk/session/StatusRefresh.h"
+
+namespace orvan {
+
+namespace {
+// The current-key-set byte of the working image after a switch to key set 1..3.
+constexpr uint8_t kKeySetByte[3] = {0x00, 0xF1, 0x02};
+}  // namespace
+
+// Blocks the pages and silences the settings handlers while a write runs.
+class OrvanSession::WriteScope {
+public:
+    explicit WriteScope(OrvanSession& s) : s_(s), wasLoading_(s.loading_) {
+        s_.loading_ = true;
+        s_.host_->setPagesBlocked(true);
+    }
+    ~WriteScope() {
+        s_.host_->setPagesBlocked(false);
+        s_.loading_ = wasLoading_;
+    }
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+private:
+    OrvanSession& s_;
+    bool wasLoading_;
+};
+
+OrvanSession::OrvanSession(std::shared_ptr<platform::HidSystem> hid, platform::Clock& clock,
+                           int devTimerIntervalMs)
+    : clock_(clock), link_(std::move(hid), linkHost_, kProbes), device_(link_) {
+    devTimer_.setObjectName(QStringLiteral("DevTimer"));
+    devTimer_.setInterval(devTimerIntervalMs);
+    connect(&devTimer_, &QTimer::timeout, this, &OrvanSession::DevTimerTimer);
+    exchange_ = std::make_unique<ImageExchange>(device_, image_, [this] { return detectedI2c(); });
+    NotificationReader::Hooks hooks;
+    // Queued on the session's thread; the reader waits for the task itself.
+    hooks.postToWindow = [this](std::function<void()> task) {
+        QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+    };
+    hooks.refreshCurrentDpi = [this] { RefreshCurrentDPIStatus(); };
+    hooks.refreshCurrentProfile = [this] { RefreshCurrentProfileStatus(); };
+    reader_ = std::make_unique<NotificationReader>(link_, clock_, statusRefresh_, std::move(hooks));
+    connection_ =
+        std::make_unique<Connection>(device_, clock_, asConnectionHost(), ConnectionConfig{});
+    // Names stay empty until a program gives its language texts.
+    assignment_.context().texts = [](std::string_view) { return std::u16string(); };
+}
+
+OrvanSession::~OrvanSession() {
+    close();
+}
+
+void OrvanSession::setHost(SessionHost* host) {
+    host_ = host != nullptr ? host : &quietHost_;
+}
+
+void OrvanSession::addObserver(SessionObserver* observer) {
+    observers_.push_back(observer);
+}
+
+void OrvanSession::removeObserver(SessionObserver* observer) {
+    std::erase(observers_, observer);
+}
+
+void OrvanSession::configure(const DefaultImages& defaults, uint8_t revManuId, uint8_t revProId) {
+    defaults_ = defaults;
+    connection_ = std::make_unique<Connection>(
+        device_, clock_, asConnectionHost(),
+        ConnectionConfig::fromDefaultImage(defaults_[0], revManuId, revProId));
+}
+
+void OrvanSession::DevTimerTimer() {
+    connection_->DevTimerTimer();
+}
+
+void OrvanSession::close() {
+    devTimer_.stop();
+    if (reader_) reader_->stop();
+    link_.InvalidateHandles();
+}
+
+bool OrvanSession::detectedI2c() const {
+    return connection_ && connection_->detectedKind() == kKindI2C;
+}
+
+bool OrvanSession::configuredI2c() const {
+    return connection_ && connection_->config().configuredKind == kKindI2C;
+}
+
+void OrvanSession::refreshKeyContext() {
+    assignment_.context().memoryIsI2c = detectedI2c();
+}
+
+DefaultsContext OrvanSession::defaultsContext() const {
+    DefaultsContext context;
+    leds_.Fill(context);
+    context.memoryKindI2c = detectedI2c();
+    return context;
+}
+
+void OrvanSession::distributed(ImageEvent event, bool workingReplaced) {
+    refreshKeyContext();
+    assignment_.LoadFromImage();
+    assignment_.RefreshFireFun();
+    profile_.LoadFromImage(image_.data);
+    leds_.ShowFrom(image_.data[field::LedMode]);
+    dpi_.LoadFromImage(image_.data);
+    fireKeys_.LoadFromImage(image_.data);
+    notify([&](SessionObserver& o) { o.imageDistributed(event, workingReplaced); });
+}
+
+void OrvanSession::startNotificationReader() {
+    if (reader_ && !reader_->running()) reader_->start();
+}
+
+// --- Sequences
+
+void OrvanSession::ReadImage() {
+    loading_ = true;
+    stopDetectionTimer();
+    host_->setPagesBlocked(true);
+    host_->showBusy();
+    if (detectedI2c()) {
+        DistributeHooks hooks;
+        hooks.showPatchCheck = [this](uint16_t check) {
+            notify([check](SessionObserver& o) { o.patchCheckRead(check); });
+        };
+        exchange_->ReadImage(defaultsContext(), hooks);
+    }
+    distributed(ImageEvent::ReadFromMouse, false);
+    host_->hideBusy();
+    startDetectionTimer();
+    host_->setPagesBlocked(false);
+    loading_ = false;
+    startNotificationReader();
+}
+
+void OrvanSession::ShowDefaultImage() {
+    loading_ = true;
+    const bool replaced = configuredI2c();
+    if (replaced) {
+        image_.working = defaults_[0];
+        DistributeImage(image_, defaultsContext());
+    }
+    distributed(ImageEvent::NoDevice, replaced);
+    loading_ = false;
+}
+
+void OrvanSession::RestoreDefaultImage(int n) {
+    if (n < 1 || n > 3) return;
+    loading_ = true;
+    host_->closeMenus();
+    stopDetectionTimer();
+    host_->setPagesBlocked(true);
+    host_->showBusy();
+    const bool i2c = detectedI2c();
+    if (i2c) {
+        image_.working = defaults_[static_cast<std::size_t>(n - 1)];
+        DistributeImage(image_, defaultsContext());
+    }
+    distributed(ImageEvent::Defaults, i2c);
+    if (i2c) exchange_->WriteWholeImage();
+    // The read after the restart shows what the mouse now holds.
+    connection_->RestartAndReconnect();
+}
+
+void OrvanSession::RestoreBuiltInDefaults() {
+    stopDetectionTimer();
+    loading_ = true;
+    host_->closeMenus();
+    host_->setEngineeringButtonsEnabled(false);
+    host_->showBusy();
+
+    keyTexts_.Clear();
+    const DefaultsContext context = defaultsContext();
+    BuildVendorDefault(image_.data, context);
+    BuildUserDefault(image_.data, context);
+    for (int p = 0; p < 3; ++p) BuildProfileDefault(image_.data, p);
+    BuildReserveDefault(image_.data, context);
+    distributed(ImageEvent::Defaults, false);
+    if (detectedI2c()) {
+        // An empty device macro area; the macro lists follow with the macro page.
+        image_.macroArea.fill(0);
+        BuildFireMacroDefaults(image_.fireMacroNames, image_.fireMacroSteps);
+        BuildFireMacroDefaults(image_.fireMacros);
+        AssembleImage(image_);
+        exchange_->WriteWholeImage();
+    }
+    host_->setEngineeringButtonsEnabled(true);
+    connection_->RestartAndReconnect();
+}
+
+BinFileResult OrvanSession::SaveBin(const std::string& path) {
+    ReadImage();
+    std::span<const Byte> content;
+    if (detectedI2c()) content = image_.working;
+    return SaveBinFile(path, content);
+}
+
+BinFileResult OrvanSession::LoadBin(const std::string& path) {
+    loading_ = true;
+    if (detectedI2c()) {
+        const BinFileResult result = LoadBinFile(path, image_.working);
+        if (!result.ok) {
+            loading_ = false;
+            return result;
+        }
+    }
+    ApplyWorkingImage();
+    loading_ = false;
+    BinFileResult done;
+    done.ok = true;
+    done.path = path;
+    return done;
+}
+
+void OrvanSession::ApplyWorkingImage() {
+    host_->closeMenus();
+    stopDetectionTimer();
+    host_->setPagesBlocked(true);
+    const bool i2c = detectedI2c();
+    if (i2c) DistributeImage(image_, defaultsContext());
+    distributed(ImageEvent::FromFile, false);
+    host_->showBusy();
+    if (i2c) exchange_->WriteWholeImage();
+    connection_->RestartAndReconnect();
+}
+
+void OrvanSession::WriteProfiles() {
+    WriteScope scope(*this);
+    exchange_->WriteProfiles();
+}
+
+void OrvanSession::WriteProfilesAndReserve() {
+    WriteScope scope(*this);
+    exchange_->WriteProfilesAndReserve();
+}
+
+void OrvanSession::WriteVendorSection() {
+    WriteScope scope(*this);
+    exchange_->WriteVendorSection();
+}
+
+void OrvanSession::WriteUserSection() {
+    WriteScope scope(*this);
+    exchange_->WriteUserSection();
+}
+
+void OrvanSession::WriteWholeImage() {
+    // The read after the restart starts the timer, unblocks the pages and
+    // clears the loading flag again.
+    loading_ = true;
+    stopDetectionTimer();
+    host_->setPagesBlocked(true);
+    host_->showBusy();
+    exchange_->WriteWholeImage();
+    connection_->RestartAndReconnect();
+}
+
+void OrvanSession::RestartMouse() {
+    stopDetectionTimer();
+    connection_->RestartAndReconnect();
+}
+
+void OrvanSession::SwitchKeySet(int k, bool gunSet) {
+    if (k < 1 || k > 3) return;
+    int colour = profile_.colourItem();
+    const uint8_t nibble =
+        colour == kFixedColourItem || gunSet ? kFixedColourNibble : KeySetColourNibble(colour);
+    live_.set(setting::ButtonEffect,
+              static_cast<uint8_t>(profile_.effectItem() + (gunSet ? 4 : 0)));
+    live_.set(setting::SwitchParam1, k == 2 ? uint8_t{0x0F} : uint8_t{0x00});
+    live_.set(setting::SwitchParam2, 0x00);
+    live_.set(setting::SwitchParam3, k == 2 ? uint8_t{0x20} : uint8_t{0x00});
+    live_.set(setting::KeySet, static_cast<uint8_t>(nibble * 16 + (k - 1)));
+    image_.working[field::ProfileSelect] = kKeySetByte[k - 1];
+}
+
+void OrvanSession::RefreshCurrentProfileStatus() {
+    if (PostponeWhileLoading(loading_, profileRefreshPending_, this,
+                             [this] { RefreshCurrentProfileStatus(); }))
+        return;
+    statusRefresh_ = true;
+    int k = -1;
+    if (detectedI2c()) {
+        uint8_t byte = 0xFF;
+        device_.ReadDeviceMemory(field::ProfileSelect, std::span(&byte, 1), false);
+        k = byte & 0x0F;
+    }
+    if (k >= 0 && k <= 2) notify([k](SessionObserver& o) { o.keySetChanged(k); });
+    statusRefresh_ = false;
+}
+
+void OrvanSession::RefreshCurrentDPIStatus() {
+    if (PostponeWhileLoading(loading_, dpiRefreshPending_, this,
+                             [this] { RefreshCurrentDPIStatus(); }))
+        return;
+    statusRefresh_ = true;
+    if (detectedI2c()) {
+        uint8_t level = 0xFF;
+        device_.ReadDeviceMemory(field::CurrentCpi, std::span(&level, 1), false);
+        if (level <= 7) {
+            dpi_.moveTo(level + 1);
+            notify([level](SessionObserver& o) { o.dpiLevelChanged(level + 1); });
+        }
+    }
+    statusRefresh_ = false;
+}
+
+// --- ConnectionHost
+
+void OrvanSession::stopDetectionTimer() {
+    devTimer_.stop();
+}
+
+void OrvanSession::startDetectionTimer() {
+    if (!devTimer_.isActive()) devTimer_.start();
+}
+
+void OrvanSession::processPendingEvents() {
+    host_->processPendingEvents();
+}
+
+void OrvanSession::showMouseLost() {
+    notify([](SessionObserver& o) { o.mouseLost(); });
+    // The type and rate are unknown until the next image.
+    leds_.Forget();
+    dpi_.forgetReportRate();
+}
+
+void OrvanSession::showFlashConfigurationError() {
+    host_->showMessageId("Str102");
+    notify([](SessionObserver& o) { o.identityRefused(); });
+}
+
+void OrvanSession::showReadIds(uint8_t manufacturerId, uint8_t productId) {
+    notify([=](SessionObserver& o) { o.idsRead(manufacturerId, productId); });
+}
+
+void OrvanSession::showIdsRejected() {
+    host_->showIdsRejected();
+}
+
+void OrvanSession::readImage() {
+    ReadImage();
+}
+
+}  // namespace orvan

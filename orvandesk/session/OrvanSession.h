@@ -1,0 +1,194 @@
+#pragma once
+// One per run of orvandesk: owns the configuration image, the key texts, the
+// key assignment and the state two pages share, the device link with the
+// connection, the image exchange and the notification reader, and the one
+// live writer through which settings changes reach the mouse. It runs the
+// sequences (read, restore defaults, BIN save and load, write patterns,
+// restart) against a small host, so they run without a window in tests and
+// on the command line, and tells its observers once per event.
+//
+// QtCore only: the detection timer and the hand-over of the notification
+// reader's requests to the thread the session lives on.
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/device/DeviceLink.h"
+#include "common/platform/clock/Clock.h"
+#include "common/platform/hid/HidSystem.h"
+#include "orvandesk/device/OrvanDevice.h"
+#include "orvandesk/exchange/Connection.h"
+#include "orvandesk/exchange/ImageExchange.h"
+#include "orvandesk/exchange/NotificationReader.h"
+#include "orvandesk/image/BinFile.h"
+#include "orvandesk/image/ImageBuffers.h"
+#include "orvandesk/image/KeyTextTable.h"
+#include "orvandesk/image/SectionDefaults.h"
+#include "orvandesk/keys/KeyAssignment.h"
+#include "orvandesk/session/LiveWriter.h"
+#include "orvandesk/session/SessionHost.h"
+#include "orvandesk/state/DpiLevels.h"
+#include "orvandesk/state/FireKeys.h"
+#include "orvandesk/state/LedSettings.h"
+#include "orvandesk/state/ProfileSettings.h"
+
+namespace orvan {
+
+class OrvanSession : public QObject, private ConnectionHost {
+    Q_OBJECT
+public:
+    // `devTimerIntervalMs`: the detection period in real milliseconds (3500
+    // divided by a test clock's speed-up).
+    OrvanSession(std::shared_ptr<platform::HidSystem> hid, platform::Clock& clock,
+                 int devTimerIntervalMs = static_cast<int>(Connection::kTickMs));
+    ~OrvanSession() override;
+    OrvanSession(const OrvanSession&) = delete;
+    OrvanSession& operator=(const OrvanSession&) = delete;
+
+    // The program around the session; none: the quiet host.
+    void setHost(SessionHost* host);
+    void addObserver(SessionObserver* observer);
+    void removeObserver(SessionObserver* observer);
+
+    // Start-up: the three default images ("ORVANDATA_CFG1".."3"; a missing
+    // one is all 0xFF), and the option table's second id pair. The first
+    // image tells what mouse to look for.
+    void configure(const DefaultImages& defaults, uint8_t revManuId, uint8_t revProId);
+    const DefaultImages& defaultImages() const { return defaults_; }
+    // Starts DevTimer; its first tick finds a mouse that is already attached.
+    void startDetection() { startDetectionTimer(); }
+    void DevTimerTimer();
+    QTimer& DevTimer() { return devTimer_; }
+    // Closing: the handles become invalid, the reader stops, nothing is written.
+    void close();
+
+    // --- The image and the state the pages share
+    ConfigImage& image() { return image_; }
+    KeyTextTable& keyTexts() { return keyTexts_; }
+    KeyAssignment& assignment() { return assignment_; }
+    DpiLevels& dpi() { return dpi_; }
+    LedSettings& leds() { return leds_; }
+    ProfileSettings& profile() { return profile_; }
+    FireKeys& fireKeys() { return fireKeys_; }
+    LiveWriter& live() { return live_; }
+    // The memory kind and the function context the key names depend on.
+    void refreshKeyContext();
+    DefaultsContext defaultsContext() const;
+
+    // --- Flags the window and the reader share
+    // Set while an image is read, distributed or written: settings handlers
+    // send nothing then.
+    bool loading() const { return loading_; }
+    void setLoading(bool on) { loading_ = on; }
+    std::atomic<bool>& statusRefreshFlag() { return statusRefresh_; }
+
+    // --- The device
+    device::DeviceLink& link() { return link_; }
+    OrvanDevice& device() { return device_; }
+    Connection& connection() { return *connection_; }
+    ImageExchange& exchange() { return *exchange_; }
+    NotificationReader& reader() { return *reader_; }
+    platform::Clock& clock() { return clock_; }
+    bool connectionUsable() const { return link_.usable(); }
+    bool detectedI2c() const;
+    bool configuredI2c() const;
+
+    // --- Sequences
+    // Btn_Read: the mouse's image into DataBuf, the pages told, the reader on.
+    void ReadImage();
+    // InitNoDevice: the first default image while no mouse is connected.
+    void ShowDefaultImage();
+    // DefaultParameterConfirm1..3: default image n written, then a restart.
+    void RestoreDefaultImage(int n);
+    // TLDefaultParameter: the built-in section defaults written, then a restart.
+    void RestoreBuiltInDefaults();
+    // The file holds what the mouse has now: read first, then saved.
+    BinFileResult SaveBin(const std::string& path);
+    // Loaded into the working image, distributed, written, restarted. A file
+    // that cannot be loaded changes nothing.
+    BinFileResult LoadBin(const std::string& path);
+    // MemoToDataBuf_OnClick: the working image distributed and written whole.
+    void ApplyWorkingImage();
+    // Write patterns, with the pages blocked and the settings handlers quiet.
+    void WriteProfiles();
+    void WriteProfilesAndReserve();
+    void WriteVendorSection();
+    void WriteUserSection();
+    // The whole image, then the restart whose read shows what the mouse holds.
+    void WriteWholeImage();
+    // The mouse takes some changes only from power-up.
+    void RestartMouse();
+    // The navigation's switch to key set k (1..3): five live writes.
+    void SwitchKeySet(int k, bool gunSet);
+
+    // The notification reader's requests, on the session's thread.
+    void RefreshCurrentProfileStatus();
+    void RefreshCurrentDPIStatus();
+
+private:
+    class WriteScope;
+    class LinkHost : public device::DeviceHost {
+    public:
+        explicit LinkHost(OrvanSession& s) : s_(s) {}
+        void showBusy() override { s_.host_->showBusy(); }
+        void hideBusy() override { s_.host_->hideBusy(); }
+        void processPendingEvents() override { s_.host_->processPendingEvents(); }
+
+    private:
+        OrvanSession& s_;
+    };
+
+    // DataBuf into the models, then every observer told.
+    void distributed(ImageEvent event, bool workingReplaced);
+    void startNotificationReader();
+    template <class F>
+    void notify(F&& f) {
+        const auto observers = observers_;
+        for (SessionObserver* o : observers) f(*o);
+    }
+
+    ConnectionHost& asConnectionHost() { return *this; }
+    // --- ConnectionHost
+    void stopDetectionTimer() override;
+    void startDetectionTimer() override;
+    void processPendingEvents() override;
+    void showMouseLost() override;
+    void showFlashConfigurationError() override;
+    void showReadIds(uint8_t manufacturerId, uint8_t productId) override;
+    void showIdsRejected() override;
+    void readImage() override;
+
+    platform::Clock& clock_;
+    SessionHost quietHost_;
+    SessionHost* host_ = &quietHost_;
+    std::vector<SessionObserver*> observers_;
+    LinkHost linkHost_{*this};
+    device::DeviceLink link_;
+    OrvanDevice device_;
+    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<ImageExchange> exchange_;
+    std::unique_ptr<NotificationReader> reader_;
+    QTimer devTimer_;
+
+    ConfigImage image_;
+    KeyTextTable keyTexts_;
+    KeyAssignment assignment_{image_.data, keyTexts_};
+    DpiLevels dpi_;
+    LedSettings leds_;
+    ProfileSettings profile_;
+    FireKeys fireKeys_;
+    DefaultImages defaults_{};
+
+    bool loading_ = false;
+    std::atomic<bool> statusRefresh_{false};
+    LiveWriter live_{device_, loading_};
+    bool profileRefreshPending_ = false;
+    bool dpiRefreshPending_ = false;
+};
+
+}  // namespace orvan

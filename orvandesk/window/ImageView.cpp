@@ -1,0 +1,211 @@
+// The image on the pages: what the window shows when the session has
+// distributed an image (read from the mouse, the no-device view, defaults, a
+// BIN file), the lost-mouse view, and the buttons that start the session's
+// reset, save and load sequences.
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include "common/shell/Skin.h"
+#include "common/shell/SkinPicture.h"
+#include "common/shell/StateImages.h"
+#include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/KeyPage.h"
+#include "orvandesk/window/LightingPage.h"
+#include "orvandesk/window/MainWindow.h"
+
+namespace orvandesk {
+
+namespace {
+const char* const kEngineeringButtons[] = {
+    "Btn_Main_6",          "Btn_Switch_6",       "Btn_Fixed_6",    "Btn_Adv_6",  "Btn_Breath_6",
+    "Btn_Macro_6",         "Btn_Update_6",       "Btn_Engineer_6", "Btn_Save_6", "Btn_Load_6",
+    "Btn_ImportBaseMacro", "Btn_ImportGunMacro", "Btn_PatchCode",  "Btn_Default"};
+}  // namespace
+
+void TForm1::clearMacroViews(bool withNameList) {
+    for (const char* name : {"LB_MacroName", "LB_macro"}) {
+        if (auto* list = control<QListWidget>(QString::fromLatin1(name))) list->clear();
+    }
+    if (withNameList) {
+        if (auto* list = control<QListWidget>(QStringLiteral("LB_Name"))) list->clear();
+    } else {
+        for (const char* name : {"mmo_macro", "mmo_wrscript"}) {
+            if (auto* memo = control<QPlainTextEdit>(QString::fromLatin1(name))) memo->clear();
+        }
+    }
+}
+
+void TForm1::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
+    if (workingReplaced) clearMacroViews(false);
+    DataBufToUI();
+    if (event != orvan::ImageEvent::ReadFromMouse) return;
+    // The PC macro names are refreshed here once the macro library exists.
+    advanced_->refreshPointer();
+    const int m = pageMark();
+    const int k = m >= 1 && m <= 3 ? m : 1;
+    ButtonTypeB_1IconInit();
+    setMark(k);
+    if (auto* profile = control<QComboBox>(QStringLiteral("cb_Profile")))
+        profile->setCurrentIndex(k - 1);
+    keySetMenuGeometry(k);
+    showOnlyPage(1);
+    showKeySetView(k);
+}
+
+void TForm1::DataBufToUI() {
+    // The session has put the image into the key assignment and the models.
+    keyPage_->refreshKeyContext();
+    keyPage_->RefreshComboKeys();
+    RefreshUI();
+    const int m = pageMark();
+    advanced_->showAimLevel(m >= 1 && m <= 3 ? m - 1 : 0);
+}
+
+void TForm1::RefreshUI() {
+    const orvan::ProfileSettings& profile = session_.profile();
+    if (auto* colour = control<QComboBox>(QStringLiteral("cb_ProfileColor"))) {
+        colour->setCurrentIndex(profile.colourItem());
+    }
+    if (auto* effect = control<QComboBox>(QStringLiteral("cb_BtnEFT"))) {
+        effect->setCurrentIndex(std::clamp(profile.effectItem(), 0, effect->count() - 1));
+    }
+    lighting_->RefreshLighting();
+    advanced_->refreshFromImage();
+    const int m = pageMark();
+    keyPage_->RefreshProfileKeys(m >= 1 && m <= 3 ? m - 1 : 0);
+}
+
+void TForm1::InitNoDevice() {
+    session_.ShowDefaultImage();
+}
+
+void TForm1::RefreshErrorAP() {
+    InitNoDevice();
+    noDeviceView_ = true;
+    setMark(1);
+    for (int n = 1; n <= 7; ++n) control("gbPage" + QString::number(n))->setVisible(n == 1);
+    keyPage_->RefreshProfileKeys(0);
+    shell::ShowOnCopies(skin_->controls(), store(), QStringLiteral("Main"),
+                        QStringLiteral("SetS_03"));
+    for (const char* base : {"Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Engineer"}) {
+        shell::ShowOnCopies(skin_->controls(), store(), QString::fromLatin1(base),
+                            QStringLiteral("SetS_01"));
+    }
+}
+
+void TForm1::OnMouseLostView() {
+    HideAllMenu();
+    noDeviceView_ = false;
+    skin_->rolling().stop();
+    // A sequence that lost the mouse half-way leaves nothing busy behind.
+    if (busyWindow() != nullptr) busyWindow()->hide();
+    processPendingEvents();
+    RefreshErrorAP();
+    clearMacroViews(true);
+    setOverlaysVisible(true);
+    RefreshFormMessagDialog(languageText("Str100") + QStringLiteral("\r\r") +
+                            languageText("Str101"));
+}
+
+void TForm1::showIdsRejected() {
+    // A standard box with an empty caption; detection waits until it is closed.
+    QMessageBox box(QMessageBox::NoIcon, QString(), languageText("Str107"), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("IdsRejected"));
+    box.exec();
+}
+
+void TForm1::idsRead(uint8_t manufacturerId, uint8_t productId) {
+    if (auto* e = control<QLineEdit>(QStringLiteral("edt_VendorID_Rd"))) {
+        e->setText(QString::number(manufacturerId));
+    }
+    if (auto* e = control<QLineEdit>(QStringLiteral("edt_ProductID_Rd"))) {
+        e->setText(QString::number(productId));
+    }
+}
+
+void TForm1::patchCheckRead(uint16_t check) {
+    if (auto* e = control<QLineEdit>(QStringLiteral("edt_PatCodeCk"))) {
+        e->setText(QStringLiteral("%1").arg(check, 4, 16, QLatin1Char('0')).toUpper());
+    }
+}
+
+void TForm1::dpiLevelChanged(int level) {
+    advanced_->showCurrentLevel(level);
+}
+
+void TForm1::setEngineeringButtonsEnabled(bool enabled) {
+    for (const char* name : kEngineeringButtons) {
+        if (QWidget* b = control(QString::fromLatin1(name))) b->setEnabled(enabled);
+    }
+}
+
+// --- Defaults and the BIN file
+
+void TForm1::confirmClick(int n) {
+    shell::ShowOnCopies(skin_->controls(), store(), QStringLiteral("Confirm%1").arg(n),
+                        QStringLiteral("BtnS_03"));
+    if (!connectionUsable()) {
+        ShowMessageId("Str022");
+        return;
+    }
+    session_.RestoreDefaultImage(n);
+}
+
+void TForm1::Btn_DefaultClick() {
+    if (QWidget* result = control(QStringLiteral("Img_Result"))) result->hide();
+    if (!connectionUsable()) return;
+    session_.RestoreBuiltInDefaults();
+    if (QWidget* result = control(QStringLiteral("Img_Result"))) result->show();
+}
+
+void TForm1::Btn_Save_0Click() {
+    HideAllMenu();
+    if (!connectionUsable()) {
+        ShowMessageId("Str022");
+        return;
+    }
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("SaveFile(*.bin)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    saveBinTo(dialog.selectedFiles().first());
+}
+
+void TForm1::saveBinTo(const QString& chosen) {
+    const orvan::BinFileResult result = session_.SaveBin(chosen.toStdString());
+    if (!result.ok) RefreshFormMessagDialog(QString::fromStdString(result.message));
+}
+
+void TForm1::Btn_Load_0Click() {
+    session_.setLoading(true);
+    HideAllMenu();
+    if (!connectionUsable()) {
+        ShowMessageId("Str022");
+        session_.setLoading(false);
+        return;
+    }
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("LoadFile(*.bin)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        session_.setLoading(false);
+        return;
+    }
+    loadBinFrom(dialog.selectedFiles().first());
+}
+
+void TForm1::loadBinFrom(const QString& path) {
+    const orvan::BinFileResult result = session_.LoadBin(path.toStdString());
+    if (!result.ok) RefreshFormMessagDialog(QString::fromStdString(result.message));
+}
+
+}  // namespace orvandesk
