@@ -4,7 +4,6 @@
 // reset, save and load sequences.
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -143,69 +142,6 @@ void TForm1::setEngineeringButtonsEnabled(bool enabled) {
     for (const char* name : kEngineeringButtons) {
         if (QWidget* b = control(QString::fromLatin1(name))) b->setEnabled(enabled);
     }
-}
-
-// --- Defaults and the BIN file
-
-void TForm1::confirmClick(int n) {
-    shell::ShowOnCopies(skin_->controls(), store(), QStringLiteral("Confirm%1").arg(n),
-                        QStringLiteral("BtnS_03"));
-    if (!connectionUsable()) {
-        ShowMessageId("Str022");
-        return;
-    }
-    session_.RestoreDefaultImage(n);
-}
-
-void TForm1::Btn_DefaultClick() {
-    if (QWidget* result = control(QStringLiteral("Img_Result"))) result->hide();
-    if (!connectionUsable()) return;
-    session_.RestoreBuiltInDefaults();
-    if (QWidget* result = control(QStringLiteral("Img_Result"))) result->show();
-}
-
-void TForm1::Btn_Save_0Click() {
-    HideAllMenu();
-    if (!connectionUsable()) {
-        ShowMessageId("Str022");
-        return;
-    }
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("SaveFile(*.bin)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    saveBinTo(dialog.selectedFiles().first());
-}
-
-void TForm1::saveBinTo(const QString& chosen) {
-    const orvan::BinFileResult result = session_.SaveBin(chosen.toStdString());
-    if (!result.ok) RefreshFormMessagDialog(QString::fromStdString(result.message));
-}
-
-void TForm1::Btn_Load_0Click() {
-    session_.setLoading(true);
-    HideAllMenu();
-    if (!connectionUsable()) {
-        ShowMessageId("Str022");
-        session_.setLoading(false);
-        return;
-    }
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("LoadFile(*.bin)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        session_.setLoading(false);
-        return;
-    }
-    loadBinFrom(dialog.selectedFiles().first());
-}
-
-void TForm1::loadBinFrom(const QString& path) {
-    const orvan::BinFileResult result = session_.LoadBin(path.toStdString());
-    if (!result.ok) RefreshFormMessagDialog(QString::fromStdString(result.message));
 }
 
 }  // namespace orvandesk

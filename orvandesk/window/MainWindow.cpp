@@ -25,6 +25,8 @@
 #include "common/shell/SkinPicture.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/FactoryGestures.h"
+#include "orvandesk/window/FileButtons.h"
 #include "orvandesk/window/KeyMenu.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
@@ -33,12 +35,6 @@
 namespace orvandesk {
 
 namespace {
-
-// The page strip and window buttons, one copy on each of pages 1 to 5.
-const char* const kStripBases[] = {"Confirm1", "Confirm2", "Confirm3", "Exit2",  "Exit1",
-                                   "Mini",     "Web",      "Main",     "Switch", "Fixed",
-                                   "Adv",      "Breath",   "Macro",    "Update", "Engineer",
-                                   "Save",     "Load",     "Lang1",    "Lang2",  "Lang3"};
 
 QString N(int n) {
     return QString::number(n);
@@ -60,6 +56,8 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     keyPage_->refreshKeyContext();
     advanced_ = new AdvancedPage(context, env_.pointer, this);
     lighting_ = new LightingPage(context, this);
+    gestures_ = new FactoryGestures(context, this);
+    files_ = new FileButtons(context, this);
     connect(keyPage_, &KeyPage::aimLevelToShow, advanced_, &AdvancedPage::showAimLevel);
     connectHandlers();
     setHintLabel(control<QLabel>(QStringLiteral("lbl_Content")));
@@ -77,97 +75,35 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildControls() {
-    for (int n = 1; n <= 7; ++n) {
-        auto* page = new QFrame(this);
-        page->setObjectName("gbPage" + N(n));
-        page->setFrameShape(QFrame::NoFrame);
-        page->setGeometry(0, 0, n == 7 ? 1256 : skinWidth_, n == 7 ? 680 : skinHeight_);
-        if (n <= 6) {
-            pages::Picture(page, "Img_Base_" + N(n));
-            pages::Picture(page, "Img_P" + N(n));
-        } else {
-            page->setAutoFillBackground(true);
-            QPalette palette = page->palette();
-            palette.setColor(QPalette::Window, QColor(28, 28, 30));
-            palette.setColor(QPalette::WindowText, QColor(225, 225, 225));
-            page->setPalette(palette);
-        }
-        switch (n) {
-            case 1:
-                pages::BuildKeyPage(page);
-                break;
-            case 2:
-                pages::BuildAdvancedPage(page);
-                break;
-            case 3:
-                pages::BuildLightingPage(page);
-                break;
-            case 4:
-                pages::BuildMacroPage(page);
-                break;
-            case 5:
-                pages::BuildUpdatePage(page);
-                break;
-            case 6:
-                pages::BuildFirePage(page);
-                break;
-            default:
-                pages::BuildEngineeringPage(page);
-                break;
-        }
-        if (n <= 5) buildPageFrame(page, n);
-        if (n == 7) {
-            // The engineering page's own strip.
-            int y = 300;
-            for (const char* base :
-                 {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Engineer"}) {
-                auto* b = new QPushButton(QString::fromLatin1(base), page);
-                b->setObjectName(QStringLiteral("Btn_%1_6").arg(QString::fromLatin1(base)));
-                b->setGeometry(1020, y, 220, 26);
-                y += 30;
-            }
-        }
-    }
-    pages::BuildMenus(this);
-
-    // Page and language marks: never shown, exactly one of each checked.
-    auto* pageMarks = new QButtonGroup(this);
-    for (int n = 1; n <= 8; ++n) {
-        auto* rb = new QRadioButton(this);
-        rb->setObjectName("rb_" + N(n));
-        rb->hide();
-        pageMarks->addButton(rb, n);
-    }
-    auto* languageMarks = new QButtonGroup(this);
-    for (int n = 1; n <= 3; ++n) {
-        auto* rb = new QRadioButton(this);
-        rb->setObjectName("rb_Lang" + N(n));
-        rb->hide();
-        languageMarks->addButton(rb, n);
-    }
+    pages::BuildWindow(this, {skinWidth_, skinHeight_}, [this](QWidget* page, const QString& name) {
+        return addOverlay(page, name);
+    });
     mark(1)->setChecked(true);
 }
 
-void TForm1::buildPageFrame(QWidget* page, int n) {
-    for (const char* base : kStripBases) {
-        pages::Picture(page, QStringLiteral("Img_%1_%2").arg(QString::fromLatin1(base)).arg(n));
-        pages::Label(page, QStringLiteral("Btn_%1_%2").arg(QString::fromLatin1(base)).arg(n));
-    }
-    addOverlay(page, "Disable_All_" + N(n))->setGeometry(0, 0, skinWidth_, skinHeight_);
-}
-
 void TForm1::connectHandlers() {
-    using Handler = void (TForm1::*)();
-    const std::pair<const char*, Handler> strip[] = {
-        {"Main", &TForm1::Btn_Main_0Click},         {"Switch", &TForm1::Btn_Switch_0Click},
-        {"Fixed", &TForm1::Btn_Fixed_0Click},       {"Adv", &TForm1::Btn_Adv_0Click},
-        {"Breath", &TForm1::Btn_Breath_0Click},     {"Macro", &TForm1::Btn_Macro_0Click},
-        {"Update", &TForm1::Btn_Update_0Click},     {"Engineer", &TForm1::Btn_Engineer_0Click},
-        {"Exit1", &TForm1::Btn_Exit1_0Click},       {"Exit2", &TForm1::Btn_Exit2_0Click},
-        {"Mini", &TForm1::Btn_Minimize_0Click},     {"Web", &TForm1::Btn_Web_0Click},
-        {"Confirm1", &TForm1::Btn_Confirm1_0Click}, {"Confirm2", &TForm1::Btn_Confirm2_0Click},
-        {"Confirm3", &TForm1::Btn_Confirm3_0Click}, {"Save", &TForm1::Btn_Save_0Click},
-        {"Load", &TForm1::Btn_Load_0Click},
+    auto on = [this](void (TForm1::*handler)()) {
+        return std::function<void()>([this, handler] { (this->*handler)(); });
+    };
+    FileButtons* files = files_;
+    const std::pair<const char*, std::function<void()>> strip[] = {
+        {"Main", on(&TForm1::Btn_Main_0Click)},
+        {"Switch", on(&TForm1::Btn_Switch_0Click)},
+        {"Fixed", on(&TForm1::Btn_Fixed_0Click)},
+        {"Adv", on(&TForm1::Btn_Adv_0Click)},
+        {"Breath", on(&TForm1::Btn_Breath_0Click)},
+        {"Macro", on(&TForm1::Btn_Macro_0Click)},
+        {"Update", on(&TForm1::Btn_Update_0Click)},
+        {"Engineer", on(&TForm1::Btn_Engineer_0Click)},
+        {"Exit1", on(&TForm1::Btn_Exit1_0Click)},
+        {"Exit2", on(&TForm1::Btn_Exit2_0Click)},
+        {"Mini", on(&TForm1::Btn_Minimize_0Click)},
+        {"Web", on(&TForm1::Btn_Web_0Click)},
+        {"Confirm1", [files] { files->Btn_Confirm1_0Click(); }},
+        {"Confirm2", [files] { files->Btn_Confirm2_0Click(); }},
+        {"Confirm3", [files] { files->Btn_Confirm3_0Click(); }},
+        {"Save", [files] { files->Btn_Save_0Click(); }},
+        {"Load", [files] { files->Btn_Load_0Click(); }},
     };
     for (const auto& [base, handler] : strip) {
         for (int n = 1; n <= 6; ++n) {
@@ -196,11 +132,13 @@ void TForm1::connectHandlers() {
         }
     }
     if (auto* base6 = findChild<shell::SkinPicture*>(QStringLiteral("Img_Base_6"))) {
-        connect(base6, &shell::SkinPicture::doubleClicked, this, &TForm1::Img_Base_6DblClick);
+        connect(base6, &shell::SkinPicture::doubleClicked, gestures_,
+                &FactoryGestures::Img_Base_6DblClick);
     }
     if (auto* logo = findChild<shell::SkinPicture*>(QStringLiteral("Img_EngineerLogo"))) {
         connect(logo, &shell::SkinPicture::pressed, this, &TForm1::Img_BaseMouseDown);
-        connect(logo, &shell::SkinPicture::doubleClicked, this, &TForm1::Img_Base_1DblClick);
+        connect(logo, &shell::SkinPicture::doubleClicked, gestures_,
+                &FactoryGestures::Img_Base_1DblClick);
     }
     for (const char* name : {"Btn_FireConfirm", "Btn_FireExit"}) {
         if (auto* b = findChild<shell::SkinLabel*>(QString::fromLatin1(name))) {
@@ -211,7 +149,7 @@ void TForm1::connectHandlers() {
         connect(link, &shell::SkinLabel::clicked, this, &TForm1::Btn_WebLinkClick);
     }
     if (auto* b = findChild<QPushButton*>(QStringLiteral("Btn_Default"))) {
-        connect(b, &QPushButton::clicked, this, &TForm1::Btn_DefaultClick);
+        connect(b, &QPushButton::clicked, files_, &FileButtons::Btn_DefaultClick);
     }
 }
 
@@ -224,7 +162,7 @@ bool TForm1::FormCreate() {
     noDeviceView_ = false;
     session_.setLoading(false);
     session_.statusRefreshFlag() = false;
-    factoryMode_ = false;
+    gestures_->reset();
     // 4. The background decides the window size.
     const QSize skin = skin_->LoadSkinBackground();
     if (!skin.isEmpty()) {
@@ -312,6 +250,10 @@ bool TForm1::pageOneOverlayVisible() const {
 
 void TForm1::setApplicationTitle(const QString& title) {
     shell::SkinnedWindow::setApplicationTitle(title, QString::fromLatin1(kApplicationTitle));
+}
+
+bool TForm1::factoryMode() const {
+    return gestures_->factoryMode();
 }
 
 bool TForm1::statusRefreshing() const {

@@ -31,6 +31,8 @@ namespace orvandesk {
 class KeyPage;
 class LightingPage;
 class AdvancedPage;
+class FactoryGestures;
+class FileButtons;
 
 inline constexpr char kMainWindowCaption[] = "Orvan Gaming Mouse v1.0";
 inline constexpr char kApplicationTitle[] = "Gaming Mouse";
@@ -75,7 +77,7 @@ public:
     void patchCheckRead(uint16_t check) override;
 
     // --- Frame
-    void RefreshFormMessagDialog(const QString& text);
+    void RefreshFormMessagDialog(const QString& text) override;
     // A message by its language text id.
     void ShowMessageId(const char* id) override;
     // A text of the active language table.
@@ -109,10 +111,7 @@ public:
     void openFirePage() override;
     void closeFirePage();
 
-    // --- Hidden gestures (Gestures.cpp)
-    void Img_Base_6DblClick();
-    void Img_Base_1DblClick();
-    bool factoryMode() const { return factoryMode_; }
+    bool factoryMode() const;
 
     // --- The image on the pages (ImageView.cpp)
     void DataBufToUI();
@@ -120,22 +119,13 @@ public:
     void InitNoDevice();
     void RefreshErrorAP();
     void OnMouseLostView();
-    void Btn_Confirm1_0Click() { confirmClick(1); }
-    void Btn_Confirm2_0Click() { confirmClick(2); }
-    void Btn_Confirm3_0Click() { confirmClick(3); }
-    void Btn_DefaultClick();
-    void Btn_Save_0Click();
-    void Btn_Load_0Click();
-    // The second halves of save and load, once a file is chosen (tests call
-    // these directly, as the dialogs would).
-    void saveBinTo(const QString& chosen);
-    void loadBinFrom(const QString& path);
 
     // --- State read by other parts and tests
     orvan::OrvanSession& session() { return session_; }
     KeyPage& keys() { return *keyPage_; }
     LightingPage& lighting() { return *lighting_; }
     AdvancedPage& advanced() { return *advanced_; }
+    FileButtons& files() { return *files_; }
     shell::Skin& skin() { return *skin_; }
     bool noDeviceView() const { return noDeviceView_; }
     bool connectionUsable() const;
@@ -154,7 +144,6 @@ protected:
 
 private:
     void buildControls();
-    void buildPageFrame(QWidget* page, int n);
     void connectHandlers();
     void keySetClick(int k);
     void otherPageClick(int mark);
@@ -165,12 +154,8 @@ private:
     void showKeySetView(int k);
     void showPageMarked(int keySet);
     void selectStrip(int mark);
-    void confirmClick(int n);
     QAbstractButton* mark(int n) const;
     orvan::DefaultImages loadDefaultImages();
-    void setFactoryControlsVisible(bool visible);
-    void showFireRecorderControls();
-    bool askPassword(QString& entered);
     // Empties the device macro lists (and the name list, or the two script memos).
     void clearMacroViews(bool withNameList);
 
@@ -180,12 +165,12 @@ private:
     KeyPage* keyPage_ = nullptr;
     LightingPage* lighting_ = nullptr;
     AdvancedPage* advanced_ = nullptr;
+    FactoryGestures* gestures_ = nullptr;
+    FileButtons* files_ = nullptr;
 
     int skinWidth_ = 1030;
     int skinHeight_ = 662;
     bool noDeviceView_ = false;
-    bool factoryMode_ = false;
-    int doubleClicks_ = 0;
 };
 
 template <class T>

@@ -25,6 +25,8 @@ public:
     virtual int pageMark() const = 0;
     virtual void HideAllMenu() = 0;
     virtual void ShowMessageId(const char* id) = 0;
+    // The modal message dialog with a text of its own.
+    virtual void RefreshFormMessagDialog(const QString& text) = 0;
     virtual QString languageText(const char* id) const = 0;
     // Covers or uncovers the five pages (the key dialogs use it).
     virtual void setOverlaysVisible(bool visible) = 0;

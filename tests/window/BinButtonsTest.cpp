@@ -22,16 +22,16 @@ protected:
 
 TEST_F(BinButtonsTest, SaveLoadSaveGivesTheSameFile) {
     startConnected();
-    window->saveBinTo(path("first"));
+    window->files().saveBinTo(path("first"));
     const QByteArray first = ReadAll(path("first.bin"));
     ASSERT_EQ(first.size(), 2048);
     const auto memory = mouse->memory();
     EXPECT_EQ(first, QByteArray(reinterpret_cast<const char*>(memory.data()), 2048));
 
-    window->loadBinFrom(path("first.bin"));
+    window->files().loadBinFrom(path("first.bin"));
     EXPECT_TRUE(window->connectionUsable()) << "connected again after the restart";
     EXPECT_FALSE(session->loading());
-    window->saveBinTo(path("second"));
+    window->files().saveBinTo(path("second"));
     EXPECT_EQ(ReadAll(path("second.bin")), first);
     EXPECT_TRUE(modals.messages.empty());
 }
@@ -46,7 +46,7 @@ TEST_F(BinButtonsTest, AFileWithoutTheMarkerIsRefusedAndNothingIsWritten) {
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
     const auto before = session->image().working;
-    window->loadBinFrom(path("bad.bin"));
+    window->files().loadBinFrom(path("bad.bin"));
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], "Loading .bin is error!");
     EXPECT_TRUE(sentCommands().empty());
@@ -57,9 +57,9 @@ TEST_F(BinButtonsTest, AFileWithoutTheMarkerIsRefusedAndNothingIsWritten) {
 
 TEST_F(BinButtonsTest, SavingAlwaysAppendsTheExtension) {
     startConnected();
-    window->saveBinTo(path("backup"));
+    window->files().saveBinTo(path("backup"));
     EXPECT_TRUE(QFile::exists(path("backup.bin")));
-    window->saveBinTo(path("backup.bin"));
+    window->files().saveBinTo(path("backup.bin"));
     EXPECT_TRUE(QFile::exists(path("backup.bin.bin")));
 }
 

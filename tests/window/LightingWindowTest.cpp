@@ -289,7 +289,7 @@ TEST_F(LightingTest, LedTypeGoesWithTheMouseAndDecidesTheDefaults) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char*>(broken.data()), static_cast<qint64>(broken.size()));
     file.close();
-    window->loadBinFrom(file.fileName());
+    window->files().loadBinFrom(file.fileName());
     tick();
     EXPECT_EQ(mouse->memory()[42], 0x37) << "the NT effects";
     EXPECT_EQ(mouse->memory()[5], 0x3F) << "the NT option byte";

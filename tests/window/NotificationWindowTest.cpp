@@ -53,7 +53,7 @@ TEST_F(WindowTest, RestoreDefaultsWritesTheBuiltInSectionsAndReconnects) {
     startConnected(image);
     ASSERT_EQ(session->keyTexts().profiles[0][0], "01020000");
 
-    window->Btn_DefaultClick();
+    window->files().Btn_DefaultClick();
     orvan::DataBuf defaults;
     orvan::BuildProfileDefault(defaults, 0);
     const auto memory = mouse->memory();

@@ -3,7 +3,9 @@
 // language tables use. Each page's own behaviour lives with its page; these
 // builders only create what the window's frame and the exchange need now.
 
+#include <QSize>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -29,5 +31,11 @@ void BuildFirePage(QWidget* page);         // gbPage6
 void BuildEngineeringPage(QWidget* page);  // gbPage7
 // The drop-down menus, children of the window so they can open over any page.
 void BuildMenus(QWidget* window);
+
+// Makes the blocking overlay of a page, registered with the window's frame.
+using OverlayMaker = std::function<QWidget*(QWidget* page, const QString& name)>;
+// Every control of the main window: the seven pages, the page strips with
+// their overlays, the menus and the hidden page and language marks.
+void BuildWindow(QWidget* window, QSize skin, const OverlayMaker& overlay);
 
 }  // namespace orvandesk::pages

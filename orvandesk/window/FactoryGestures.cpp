@@ -1,11 +1,8 @@
-// The hidden gestures: every fifth double-click on the fire-key page's
-// background or the engineering page's logo asks for a password that turns
-// on the factory mode.
+#include "orvandesk/window/FactoryGestures.h"
 
 #include <QTabWidget>
 
 #include "common/shell/window/MessageDialog.h"
-#include "orvandesk/window/MainWindow.h"
 
 namespace orvandesk {
 
@@ -14,23 +11,26 @@ constexpr char kFactoryPassword[] = "BtetaefAQ";
 constexpr char kEngineerPassword[] = "RknijynQOWLA";
 }  // namespace
 
-bool TForm1::askPassword(QString& entered) {
+FactoryGestures::FactoryGestures(PageContext context, QObject* parent)
+    : QObject(parent), c_(context) {}
+
+bool FactoryGestures::askPassword(QString& entered) {
     ++doubleClicks_;
     if (doubleClicks_ % 5 != 0) return false;
-    const auto answer = shell::dlgPass(this);
+    const auto answer = shell::dlgPass(&c_.root);
     if (!answer) return false;
     entered = *answer;
     return true;
 }
 
-void TForm1::showFireRecorderControls() {
+void FactoryGestures::showFireRecorderControls() {
     for (const char* name : {"Btn_FireStart", "Img_FireStart", "LB_FireMacroName", "LB_FireMacro",
                              "GB_FireDelay", "Img_FireDelay"}) {
-        if (QWidget* w = control(QString::fromLatin1(name))) w->setVisible(factoryMode_);
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->setVisible(factoryMode_);
     }
 }
 
-void TForm1::Img_Base_6DblClick() {
+void FactoryGestures::Img_Base_6DblClick() {
     if (factoryMode_) {
         factoryMode_ = false;
     } else {
@@ -40,24 +40,24 @@ void TForm1::Img_Base_6DblClick() {
     showFireRecorderControls();
 }
 
-void TForm1::setFactoryControlsVisible(bool visible) {
-    if (auto* tabs = control<QTabWidget>(QStringLiteral("Pg_Parameter"))) {
+void FactoryGestures::setFactoryControlsVisible(bool visible) {
+    if (auto* tabs = c_.control<QTabWidget>(QStringLiteral("Pg_Parameter"))) {
         for (const char* name : {"ts_Gun", "ts_Engineer"}) {
-            if (QWidget* sheet = control(QString::fromLatin1(name))) {
+            if (QWidget* sheet = c_.control(QString::fromLatin1(name))) {
                 tabs->setTabVisible(tabs->indexOf(sheet), visible);
             }
         }
     }
     for (const char* name :
          {"Btn_Default", "Btn_ImportBaseMacro", "Btn_ImportGunMacro", "Btn_PatchCode"}) {
-        if (QWidget* w = control(QString::fromLatin1(name))) w->setVisible(visible);
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->setVisible(visible);
     }
     for (const char* name : {"lbl_LEDMode", "cb_LEDMode"}) {
-        if (QWidget* w = control(QString::fromLatin1(name))) w->setEnabled(visible);
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->setEnabled(visible);
     }
 }
 
-void TForm1::Img_Base_1DblClick() {
+void FactoryGestures::Img_Base_1DblClick() {
     if (factoryMode_) {
         factoryMode_ = false;
         setFactoryControlsVisible(false);
