@@ -126,6 +126,7 @@ public:
     LightingPage& lighting() { return *lighting_; }
     AdvancedPage& advanced() { return *advanced_; }
     FileButtons& files() { return *files_; }
+    FactoryGestures& gestures() { return *gestures_; }
     shell::Skin& skin() { return *skin_; }
     bool noDeviceView() const { return noDeviceView_; }
     bool connectionUsable() const;

@@ -180,25 +180,25 @@ TEST_F(WindowTest, EveryFifthDoubleClickAsksForThePassword) {
     window->openFirePage();
     auto recorderShown = [this] { return !find("Btn_FireStart")->isHidden(); };
 
-    for (int i = 0; i < 4; ++i) window->Img_Base_6DblClick();
+    for (int i = 0; i < 4; ++i) window->gestures().Img_Base_6DblClick();
     EXPECT_EQ(modals.passwordPrompts, 0);
     modals.passwords.push_back("wrong");
-    window->Img_Base_6DblClick();
+    window->gestures().Img_Base_6DblClick();
     EXPECT_EQ(modals.passwordPrompts, 1);
     EXPECT_FALSE(recorderShown());
     EXPECT_FALSE(window->factoryMode());
 
-    for (int i = 0; i < 5; ++i) window->Img_Base_6DblClick();  // the tenth is cancelled
+    for (int i = 0; i < 5; ++i) window->gestures().Img_Base_6DblClick();  // the tenth is cancelled
     EXPECT_EQ(modals.passwordPrompts, 2);
     EXPECT_FALSE(recorderShown());
 
     modals.passwords.push_back("BtetaefAQ");
-    for (int i = 0; i < 5; ++i) window->Img_Base_6DblClick();
+    for (int i = 0; i < 5; ++i) window->gestures().Img_Base_6DblClick();
     EXPECT_EQ(modals.passwordPrompts, 3);
     EXPECT_TRUE(window->factoryMode());
     EXPECT_TRUE(recorderShown());
     // With the factory mode on, a double-click turns it off again.
-    window->Img_Base_6DblClick();
+    window->gestures().Img_Base_6DblClick();
     EXPECT_FALSE(window->factoryMode());
     EXPECT_FALSE(recorderShown());
 }
@@ -206,11 +206,11 @@ TEST_F(WindowTest, EveryFifthDoubleClickAsksForThePassword) {
 TEST_F(WindowTest, TheEngineeringPasswordShowsTheFactoryControls) {
     startConnected();
     modals.passwords.push_back("RknijynQOWLA");
-    for (int i = 0; i < 5; ++i) window->Img_Base_1DblClick();
+    for (int i = 0; i < 5; ++i) window->gestures().Img_Base_1DblClick();
     EXPECT_TRUE(window->factoryMode());
     EXPECT_FALSE(find("Btn_Default")->isHidden());
     EXPECT_TRUE(find("cb_LEDMode")->isEnabled());
-    window->Img_Base_1DblClick();
+    window->gestures().Img_Base_1DblClick();
     EXPECT_FALSE(window->factoryMode());
     EXPECT_TRUE(find("Btn_Default")->isHidden());
 }

@@ -21,6 +21,7 @@
 #include "common/platform/hid/SimulatedHidSystem.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/FactoryGestures.h"
 #include "orvandesk/window/FileButtons.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
