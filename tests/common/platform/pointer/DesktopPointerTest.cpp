@@ -82,7 +82,8 @@ TEST_F(GnomePointerTest, TheAdvancedPageSlidersAndSwitchReachGSettings) {
     EXPECT_DOUBLE_EQ(g_settings_get_double(mouse_, "speed"), 1.0);
     // The untuned store has acceleration on; every click applies everything.
     EXPECT_EQ(profile(), "adaptive");
-    EXPECT_EQ(g_settings_get_int(mouse_, "double-click"), 500);
+    // The untuned 500 ms sits at position 7, which writes 480.
+    EXPECT_EQ(g_settings_get_int(mouse_, "double-click"), 480);
 
     model.setSpeedPosition(1);
     EXPECT_DOUBLE_EQ(g_settings_get_double(mouse_, "speed"), -1.0);
