@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check-install.sh install|metainfo|rules <build dir> <source dir>
+# check-install.sh install|metainfo|rules <build dir> <source dir> <program>...
 #   install:  cmake --install into a scratch prefix; every file each program
 #             needs is there, and the tree passes appstreamcli validate-tree.
 #   metainfo: both metainfo files and desktop entries validate, also for a
@@ -9,13 +9,11 @@
 #             and the command the no-device view shows installs that rule.
 set -euo pipefail
 what=$1 build=$2 source=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The programs whose executables this build has; pellisdesk joins when it does.
+shift 3
+# The programs this build has (empty arguments from absent targets dropped).
 programs=()
-for p in orvandesk pellisdesk; do
-    [ -x "$build/$p/app/$p" ] && programs+=("$p")
-done
+for p in "$@"; do [ -n "$p" ] && programs+=("$p"); done
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 case $what in
 install)
