@@ -1,7 +1,10 @@
 #include "common/platform/pointer/DesktopPointer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,9 @@ extern char** environ;
 namespace platform {
 
 namespace {
+
+// kwriteconfig and dbus-send answer in milliseconds; far longer means stuck.
+constexpr int kCommandTimeLimitMs = 3000;
 
 bool ValidSpeed(int speed) {
     return speed >= 1 && speed <= 20;
@@ -150,6 +156,17 @@ bool RunCommand(const std::vector<std::string>& argv) {
     const int failed = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return false;
+    // The window waits for the tool, so a tool that hangs is stopped: wait on
+    // its pid descriptor with a time limit. (Through syscall(): glibc 2.36's
+    // header declares pidfd_open without C linkage.)
+    if (const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); process >= 0) {
+        pollfd p{process, POLLIN, 0};
+        int ready = 0;
+        while ((ready = ::poll(&p, 1, kCommandTimeLimitMs)) < 0 && errno == EINTR) {
+        }
+        ::close(process);
+        if (ready == 0) ::kill(pid, SIGKILL);
+    }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return false;

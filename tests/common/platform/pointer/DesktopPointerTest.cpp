@@ -222,6 +222,8 @@ TEST(DesktopPointer, CommandsRunWithoutAShellAndReportTheirExit) {
     EXPECT_FALSE(RunCommand({}));
     // An argument is one argument, whatever it holds.
     EXPECT_TRUE(RunCommand({"test", "a b; false", "=", "a b; false"}));
+    // A tool that hangs is stopped and counts as failed.
+    EXPECT_FALSE(RunCommand({"sleep", "30"}));
     EXPECT_FALSE(FindProgram({"sh"}).empty());
     EXPECT_TRUE(FindProgram({"no-such-program-here"}).empty());
 }
