@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  libudev-dev libglib2.0-dev libx11-dev
+  gsettings-desktop-schemas appstream desktop-file-utils file
   fonts-crosextra-carlito fonts-dejavu-core
 )
 

@@ -14,7 +14,7 @@
 #include "common/platform/hid/HidTrace.h"
 #include "common/platform/hid/SimulatedHidSystem.h"
 #include "common/platform/hidraw/HidrawSystem.h"
-#include "common/platform/pointer/PointerStore.h"
+#include "common/platform/pointer/DesktopPointer.h"
 #include "common/shell/window/SingleInstance.h"
 #include "orvandesk/app/SimulatedMouseStore.h"
 #include "orvandesk/app/SimulatorPanel.h"
@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
     // The detection timer keeps in step with a scaled clock.
     orvan::OrvanSession session(hid, *clock, static_cast<int>(orvan::Connection::kTickMs / scale));
     orvandesk::WindowEnvironment environment;
-    environment.pointer =
-        std::make_shared<platform::PointerStore>(platform::PointerStore::DefaultPath());
+    environment.pointer = platform::MakeDesktopPointerSettings();
     orvandesk::TForm1 window(session, environment);
     if (!window.FormCreate()) return 1;
     window.createBusyWindow();

@@ -1,5 +1,8 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -83,6 +87,101 @@ TEST(HidrawSysfs, VersionIsTheBcdDeviceOfTheUsbDeviceAbove) {
     fs::remove(sys.path() + "/usb1/1-2/bcdDevice");
     EXPECT_EQ(usbVersionNumber(sys.path() + "/" + hid), 0);
     EXPECT_EQ(usbVersionNumber(sys.path() + "/missing"), 0);
+}
+
+// Runs check() where permissions bite: as root, in a child that has given up
+// root (root opens anything); otherwise right here. check() returns the
+// failure text, empty on success.
+std::string AsUnprivileged(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string failure;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            failure = "cannot drop root";
+        else
+            failure = check();
+        const ssize_t written = ::write(pipeFds[1], failure.data(), failure.size());
+        ::_exit(written == static_cast<ssize_t>(failure.size()) ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string failure;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        failure.append(buffer, static_cast<size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failure += " (child failed)";
+    return failure;
+}
+
+TEST(HidrawSystem, AMatchingNodeThatCannotBeOpenedIsReportedAsInaccessible) {
+    ScratchDir root;
+    const std::string dev = root.path() + "/dev";
+    const std::string sys = root.path() + "/sys";
+    struct Node {
+        const char* name;
+        const char* hidId;  // nullptr: no sysfs entry
+        mode_t mode;
+    };
+    const Node nodes[] = {
+        {"hidraw0", "0003:00001BCF:000008B8", 0000},  // the mouse, locked: reported
+        {"hidraw1", "0003:00001BCF:000008B8", 0666},  // the mouse, open to all: not
+        {"hidraw2", "0003:0000046D:0000C077", 0000},  // another locked device: not
+        {"hidraw3", nullptr, 0000},                   // ids unknown: not
+        {"hidraw4", "0005:00001BCF:000008B8", 0600},  // same ids over another bus, locked
+    };
+    for (const auto& node : nodes) {
+        root.write(std::string("dev/") + node.name, "");
+        ::chmod((dev + "/" + node.name).c_str(), node.mode);
+        if (node.hidId)
+            root.write(std::string("sys/class/hidraw/") + node.name + "/device/uevent",
+                       std::string("DRIVER=hid-generic\nHID_ID=") + node.hidId + "\nHID_NAME=x\n");
+    }
+    // The unprivileged child must be able to walk into the scratch tree.
+    for (const auto& dir : {root.path(), dev, sys}) ::chmod(dir.c_str(), 0755);
+
+    auto system = makeHidrawSystem({dev, sys});
+    const std::string failure = AsUnprivileged([&]() -> std::string {
+        const std::vector<std::string> want = {dev + "/hidraw0", dev + "/hidraw4"};
+        if (system->inaccessible(0x1BCF, 0x08B8) != want) return "wrong nodes for 1BCF:08B8";
+        if (!system->inaccessible(0x1BCF, 0x08A6).empty()) return "nodes for 1BCF:08A6";
+        return {};
+    });
+    EXPECT_EQ(failure, "");
+    // With nothing to match, nothing is reported.
+    EXPECT_TRUE(
+        makeHidrawSystem({"/nonexistent", "/nonexistent"})->inaccessible(0x1BCF, 0x08B8).empty());
+}
+
+TEST(HidrawSysfs, IdsComeFromTheUeventOfTheNodesHidDevice) {
+    ScratchDir sys;
+    struct Case {
+        const char* uevent;
+        bool found;
+        uint16_t vendor, product;
+    };
+    const Case cases[] = {
+        {"HID_ID=0003:00001BCF:000008B8\n", true, 0x1BCF, 0x08B8},
+        {"DRIVER=x\nHID_ID=0003:0000046d:0000c077\nHID_NAME=y\n", true, 0x046D, 0xC077},
+        {"HID_ID=0003:00011BCF:000008B8\n", false, 0, 0},  // out of range
+        {"HID_ID=zz\n", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        sys.write("class/hidraw/hidraw7/device/uevent", c.uevent);
+        HidIds ids;
+        EXPECT_EQ(sysfsHidIds(sys.path(), "hidraw7", ids), c.found) << c.uevent;
+        EXPECT_EQ(ids.vendorId, c.vendor) << c.uevent;
+        EXPECT_EQ(ids.productId, c.product) << c.uevent;
+    }
+    HidIds ids;
+    EXPECT_FALSE(sysfsHidIds(sys.path(), "hidraw8", ids));
+    EXPECT_FALSE(sysfsHidIds(sys.path(), "../hidraw/hidraw7", ids));
 }
 
 // readInput against a socket pair standing in for the node: one datagram per

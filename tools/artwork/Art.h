@@ -30,6 +30,10 @@ void addWindowPictures(Pictures& out);  // background, update, dialog, icon
 void addPagePictures(Pictures& out, const QString& prefix, const Words& words);
 void addPlaceholderSet(Pictures& out, const QString& prefix);
 
+// The program's icon: the skin's "AppIcon" at 256 pixels in the skin's
+// accent, and the desktop's application icons at every size.
+QImage appIcon(int size, const QColor& accent);
+
 QImage keyPagePicture();    // the mouse drawing, same in every language
 QImage windowBackground();  // same in every language
 QImage firePagePicture();   // same in every language

@@ -220,16 +220,21 @@ QImage insertBase(int kind) {
     return img;
 }
 
-QImage appIcon() {
-    QImage img = canvas(256, 256);
+}  // namespace
+
+QImage appIcon(int size, const QColor& accent) {
+    QImage img = canvas(size, size);
     QPainter p;
     beginPainter(p, img);
+    // Drawn on a 256-pixel grid; smaller sizes are the same shapes scaled,
+    // not a shrunken bitmap.
+    p.scale(size / 256.0, size / 256.0);
     const QPainterPath tile = chamfered(QRectF(8, 8, 240, 240), 48, 16, 48, 16);
     QLinearGradient g(0, 8, 0, 248);
     g.setColorAt(0, QColor(40, 41, 45));
     g.setColorAt(1, QColor(16, 17, 19));
     p.fillPath(tile, g);
-    p.strokePath(tile, QPen(theme::kAccent, 6));
+    p.strokePath(tile, QPen(accent, 6));
     QPainterPath mouse;
     mouse.moveTo(128, 44);
     mouse.cubicTo(92, 44, 74, 76, 74, 118);
@@ -243,15 +248,13 @@ QImage appIcon() {
     p.drawLine(QPointF(128, 48), QPointF(128, 112));
     p.drawLine(QPointF(78, 116), QPointF(178, 116));
     p.setPen(Qt::NoPen);
-    p.setBrush(theme::kAccent);
+    p.setBrush(accent);
     p.drawRoundedRect(QRectF(120, 64, 16, 32), 8, 8);
     p.drawPolygon(QPolygonF({QPointF(108, 150), QPointF(128, 140), QPointF(148, 150),
                              QPointF(148, 162), QPointF(128, 152), QPointF(108, 162)}));
     p.end();
     return img;
 }
-
-}  // namespace
 
 const Layout& layout() {
     return g_layout;
@@ -276,7 +279,7 @@ void addWindowPictures(Pictures& out) {
     out.push_back({"InsertKeyBase", insertBase(0)});
     out.push_back({"InsertXYBase", insertBase(1)});
     out.push_back({"InsertDelayBase", insertBase(2)});
-    out.push_back({"AppIcon", appIcon()});
+    out.push_back({"AppIcon", appIcon(256, theme::kAccent)});
 }
 
 QImage windowBackground() {

@@ -1,5 +1,8 @@
 // artwork_gen: draws every skin picture of orvandesk and saves them as PNG.
 //   artwork_gen <output dir> <ORG table> <ORG1 table>
+// or the desktop's application icons of one program, as an icon theme tree
+// (<output dir>/hicolor/<n>x<n>/apps/<program>.png):
+//   artwork_gen --icons <output dir> orvandesk|pellisdesk
 // The layout table decides where printed words and bar slots go, so pictures
 // and controls stay in line when the layout changes.
 #include <QDir>
@@ -23,10 +26,37 @@ void loadFonts() {
     }
 }
 
+// The sizes desktops ask the hicolor theme for.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+int writeIcons(const QString& outDir, const QString& program) {
+    // One drawing; each program has its own accent so the two tell apart in a menu.
+    QColor accent;
+    if (program == QLatin1String("orvandesk")) {
+        accent = artwork::theme::kAccent;
+    } else if (program == QLatin1String("pellisdesk")) {
+        accent = QColor(0, 168, 190);
+    } else {
+        std::fprintf(stderr, "artwork: no icon for %s\n", qPrintable(program));
+        return 1;
+    }
+    for (const int size : kIconSizes) {
+        const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(outDir).arg(size);
+        if (!QDir().mkpath(dir) ||
+            !artwork::appIcon(size, accent).save(dir + "/" + program + ".png", "PNG")) {
+            std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(dir));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--icons"))
+        return writeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 4) {
         std::fprintf(stderr, "usage: artwork_gen <output dir> <ORG> <ORG1>\n");
         return 1;

@@ -62,6 +62,13 @@ public:
     virtual std::vector<std::string> enumerate() = 0;
     // nullptr when the path cannot be opened with that access.
     virtual HidHandlePtr open(const std::string& path, HidAccess access) = 0;
+    // Device paths of present interfaces with these ids that this user is not
+    // allowed to open for reading and writing. Lets the program tell "the
+    // mouse is there but the system keeps it from us" apart from "no mouse".
+    // Backends without permissions report none.
+    virtual std::vector<std::string> inaccessible(uint16_t /*vendorId*/, uint16_t /*productId*/) {
+        return {};
+    }
 };
 
 // A system with no devices: stands in when no backend is usable, so the

@@ -44,7 +44,8 @@ private:
 
 class TracingHandle final : public HidHandle {
 public:
-    TracingHandle(HidHandlePtr inner, std::shared_ptr<TraceFile> file) : inner_(std::move(inner)), file_(std::move(file)) {}
+    TracingHandle(HidHandlePtr inner, std::shared_ptr<TraceFile> file)
+        : inner_(std::move(inner)), file_(std::move(file)) {}
 
     bool attributes(HidAttributes& out) override { return inner_->attributes(out); }
     bool capabilities(HidCaps& out) override { return inner_->capabilities(out); }
@@ -81,6 +82,9 @@ public:
         if (!handle) return nullptr;
         return std::make_shared<TracingHandle>(std::move(handle), file_);
     }
+    std::vector<std::string> inaccessible(uint16_t vendorId, uint16_t productId) override {
+        return inner_->inaccessible(vendorId, productId);
+    }
 
 private:
     std::shared_ptr<HidSystem> inner_;
@@ -89,11 +93,13 @@ private:
 
 }  // namespace
 
-std::shared_ptr<HidSystem> makeTracingHidSystem(std::shared_ptr<HidSystem> inner, const std::string& path) {
+std::shared_ptr<HidSystem> makeTracingHidSystem(std::shared_ptr<HidSystem> inner,
+                                                const std::string& path) {
     return std::make_shared<TracingSystem>(std::move(inner), path);
 }
 
-std::shared_ptr<HidSystem> traceFromEnvironment(std::shared_ptr<HidSystem> inner, const char* variable) {
+std::shared_ptr<HidSystem> traceFromEnvironment(std::shared_ptr<HidSystem> inner,
+                                                const char* variable) {
     const char* path = std::getenv(variable);
     if (!path || !*path) return inner;
     return makeTracingHidSystem(std::move(inner), path);

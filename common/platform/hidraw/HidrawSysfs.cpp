@@ -30,6 +30,29 @@ bool readHex16(const std::string& file, uint16_t& out) {
 
 }  // namespace
 
+bool sysfsHidIds(const std::string& sysDir, const std::string& nodeName, HidIds& out) {
+    // A node name never holds a slash; anything else would leave the folder.
+    if (nodeName.empty() || nodeName.find('/') != std::string::npos) return false;
+    std::FILE* f =
+        std::fopen((sysDir + "/class/hidraw/" + nodeName + "/device/uevent").c_str(), "r");
+    if (!f) return false;
+    char line[256];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, f)) {
+        unsigned bus = 0;
+        unsigned long vendor = 0;
+        unsigned long product = 0;
+        if (std::sscanf(line, "HID_ID=%x:%lx:%lx", &bus, &vendor, &product) == 3 &&
+            vendor <= 0xFFFF && product <= 0xFFFF) {
+            out.vendorId = static_cast<uint16_t>(vendor);
+            out.productId = static_cast<uint16_t>(product);
+            found = true;
+        }
+    }
+    std::fclose(f);
+    return found;
+}
+
 std::string sysfsHidDeviceDir(const std::string& sysDir, dev_t device) {
     return sysDir + "/dev/char/" + std::to_string(major(device)) + ":" +
            std::to_string(minor(device)) + "/device";

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -80,6 +81,25 @@ public:
         if (readReportDescriptor(fd, descriptor))
             info.numberedReports = parseReportDescriptor(descriptor).usesReportIds;
         return std::make_shared<HidrawHandle>(fd, access, info);
+    }
+
+    std::vector<std::string> inaccessible(uint16_t vendorId, uint16_t productId) override {
+        std::vector<std::string> denied;
+        for (const auto& path : enumerate()) {
+            HidIds ids;
+            const std::string name = path.substr(path.find_last_of('/') + 1);
+            if (!sysfsHidIds(roots_.sysDir, name, ids) || ids.vendorId != vendorId ||
+                ids.productId != productId)
+                continue;
+            // The same open the connection makes for its notification handle.
+            const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                continue;
+            }
+            if (errno == EACCES || errno == EPERM) denied.push_back(path);
+        }
+        return denied;
     }
 
 private:

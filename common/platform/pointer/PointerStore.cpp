@@ -1,5 +1,10 @@
 #include "common/platform/pointer/PointerStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -25,6 +30,38 @@ const char* GroupName(PointerGroup group) {
 // Names and values stay on one line of the file.
 bool Storable(const std::string& s) {
     return s.find_first_of("\r\n=[]") == std::string::npos;
+}
+
+// Replaces the file whole: a unique temporary file beside it, flushed to the
+// disk, renamed over it, and the folder flushed, so a crash or power cut
+// leaves the old file or the new one, never half of either. The file keeps
+// its permissions.
+bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::string temp = (folder / (file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    bool ok = true;
+    for (size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 }  // namespace
@@ -96,33 +133,15 @@ bool PointerStore::write(PointerGroup group, const PointerValues& values) {
         if (name.empty() || !Storable(name) || !Storable(value)) return false;
         target[name] = value;
     }
+    std::string text;
+    for (PointerGroup g : {PointerGroup::Mouse, PointerGroup::Desktop}) {
+        text += '[' + std::string(GroupName(g)) + "]\n";
+        for (const auto& [name, value] : g == PointerGroup::Mouse ? groups->mouse : groups->desktop)
+            text += name + '=' + value + '\n';
+    }
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (PointerGroup g : {PointerGroup::Mouse, PointerGroup::Desktop}) {
-            out << '[' << GroupName(g) << "]\n";
-            for (const auto& [name, value] :
-                 g == PointerGroup::Mouse ? groups->mouse : groups->desktop) {
-                out << name << '=' << value << '\n';
-            }
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return ReplaceFile(file_, text);
 }
 
 }  // namespace platform

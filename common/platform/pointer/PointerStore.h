@@ -1,8 +1,10 @@
 #pragma once
-// Pointer settings kept in a per-user file, for desktops that have no
-// pointer controls of their own the program can reach. The file holds
-// "[Mouse]" and "[Desktop]" groups of Name=Value lines; it is replaced whole
-// through a temporary file, so a crash never leaves half a file behind.
+// Pointer settings kept in a per-user file: the values the window shows, and
+// the only home of those a desktop has no setting for. DesktopPointer.h puts
+// the desktop backends on top of it. The file holds "[Mouse]" and "[Desktop]"
+// groups of Name=Value lines; it is replaced whole through a temporary file
+// that reaches the disk before the rename, so a crash never leaves half a
+// file behind.
 
 #include <filesystem>
 
