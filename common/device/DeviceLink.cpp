@@ -9,7 +9,9 @@ constexpr uint16_t kAcceptedFeatureLength = 8;
 }
 
 DeviceLink::DeviceLink(std::shared_ptr<platform::HidSystem> hid, DeviceHost& host, ProbeSet probes)
-    : hid_(hid ? std::move(hid) : std::make_shared<platform::NullHidSystem>()), host_(host), probes_(probes) {
+    : hid_(hid ? std::move(hid) : std::make_shared<platform::NullHidSystem>()),
+      host_(host),
+      probes_(probes) {
     chunk_.fill(0xFF);
 }
 
@@ -33,8 +35,8 @@ bool DeviceLink::OpenMouse(uint32_t vendorId, uint32_t productId) {
         platform::HidAttributes attributes;
         platform::HidCaps caps;
         if (!query->attributes(attributes) || !query->capabilities(caps)) continue;
-        if (caps.featureReportByteLength != kAcceptedFeatureLength || attributes.vendorId != vendorId ||
-            attributes.productId != productId)
+        if (caps.featureReportByteLength != kAcceptedFeatureLength ||
+            attributes.vendorId != vendorId || attributes.productId != productId)
             continue;
 
         if (probes_.opensNotifyHandle) {
@@ -53,7 +55,8 @@ bool DeviceLink::OpenMouse(uint32_t vendorId, uint32_t productId) {
 
         if (query->setFeature(probes_.commandProbe)) connection_.CommandHandle = query;
         Report reply = probes_.replyProbe;
-        const bool replyOk = probes_.replyProbeIsFetch ? query->getFeature(reply) : query->setFeature(reply);
+        const bool replyOk =
+            probes_.replyProbeIsFetch ? query->getFeature(reply) : query->setFeature(reply);
         if (replyOk) connection_.ReplyHandle = query;
         // A query handle that became neither channel is closed here.
     }
@@ -85,9 +88,13 @@ bool DeviceLink::SendDataChunk(const Chunk& data) {
 
 void DeviceLink::ReadDataChunk() {
     chunk_.fill(0xFF);
+    lastChunkArrived_ = false;
     if (!connection_.ReplyHandle) return;
     Report report{REPORT_DATA};
-    if (connection_.ReplyHandle->getFeature(report)) std::copy(report.begin() + 1, report.end(), chunk_.begin());
+    if (connection_.ReplyHandle->getFeature(report)) {
+        std::copy(report.begin() + 1, report.end(), chunk_.begin());
+        lastChunkArrived_ = true;
+    }
 }
 
 bool DeviceLink::hasNotifyHandle() const {
@@ -119,28 +126,35 @@ bool DeviceLink::ReadNotification(std::span<uint8_t> buffer) {
 bool DeviceLink::ReadBlock(const Report& command, std::span<uint8_t> destination, bool showBusy) {
     std::fill(destination.begin(), destination.end(), 0xFF);
     chunk_.fill(0xFF);
+    lastTransferComplete_ = false;
     if (!SendReport(command)) return false;
     if (showBusy) host_.showBusy();
+    bool complete = true;
     for (size_t offset = 0; offset < destination.size(); offset += kChunkLength) {
         if (showBusy) host_.processPendingEvents();
         ReadDataChunk();
+        complete = complete && lastChunkArrived_;
         const size_t n = std::min(kChunkLength, destination.size() - offset);
         std::copy_n(chunk_.begin(), n, destination.begin() + static_cast<ptrdiff_t>(offset));
     }
+    lastTransferComplete_ = complete;
     return true;
 }
 
 bool DeviceLink::WriteBlock(const Report& command, std::span<const uint8_t> source, bool showBusy) {
     chunk_.fill(0xFF);
+    lastTransferComplete_ = false;
     if (!SendReport(command)) return false;
     if (showBusy) host_.showBusy();
+    bool complete = true;
     for (size_t offset = 0; offset < source.size(); offset += kChunkLength) {
         if (showBusy) host_.processPendingEvents();
         // A short last chunk keeps the previous chunk's bytes behind the data.
         const size_t n = std::min(kChunkLength, source.size() - offset);
         std::copy_n(source.begin() + static_cast<ptrdiff_t>(offset), n, chunk_.begin());
-        SendDataChunk(chunk_);
+        complete = SendDataChunk(chunk_) && complete;
     }
+    lastTransferComplete_ = complete;
     return true;
 }
 
