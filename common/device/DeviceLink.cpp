@@ -9,9 +9,7 @@ constexpr uint16_t kAcceptedFeatureLength = 8;
 }
 
 DeviceLink::DeviceLink(std::shared_ptr<platform::HidSystem> hid, DeviceHost& host, ProbeSet probes)
-    : hid_(hid ? std::move(hid) : std::make_shared<platform::NullHidSystem>()),
-      host_(host),
-      probes_(probes) {
+    : hid_(hid ? std::move(hid) : std::make_shared<platform::NullHidSystem>()), host_(host), probes_(probes) {
     chunk_.fill(0xFF);
 }
 
@@ -35,8 +33,8 @@ bool DeviceLink::OpenMouse(uint32_t vendorId, uint32_t productId) {
         platform::HidAttributes attributes;
         platform::HidCaps caps;
         if (!query->attributes(attributes) || !query->capabilities(caps)) continue;
-        if (caps.featureReportByteLength != kAcceptedFeatureLength ||
-            attributes.vendorId != vendorId || attributes.productId != productId)
+        if (caps.featureReportByteLength != kAcceptedFeatureLength || attributes.vendorId != vendorId ||
+            attributes.productId != productId)
             continue;
 
         if (probes_.opensNotifyHandle) {
@@ -55,8 +53,7 @@ bool DeviceLink::OpenMouse(uint32_t vendorId, uint32_t productId) {
 
         if (query->setFeature(probes_.commandProbe)) connection_.CommandHandle = query;
         Report reply = probes_.replyProbe;
-        const bool replyOk =
-            probes_.replyProbeIsFetch ? query->getFeature(reply) : query->setFeature(reply);
+        const bool replyOk = probes_.replyProbeIsFetch ? query->getFeature(reply) : query->setFeature(reply);
         if (replyOk) connection_.ReplyHandle = query;
         // A query handle that became neither channel is closed here.
     }
