@@ -3,6 +3,7 @@
 // checked section passes, and the assembled block passes all four checks and
 // distributes again to the same sections.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
