@@ -22,8 +22,8 @@ using pellis::Variant;
 using pellis_test::PellisRig;
 
 std::string Hex4(unsigned v) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X %02X", v >> 8, v & 0xFF);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X %02X", (v >> 8) & 0xFF, v & 0xFF);
     return text;
 }
 
@@ -331,4 +331,52 @@ TEST_F(ParameterExchangeTest, UnpluggedInTheMiddleOfAWriteEndsCleanlyAndTheNextT
     host.calls.clear();
     connection->DevTimerTimer();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"no device"}));
+}
+
+TEST(ParameterExchangeRoundTripTest, EveryKindAndVariantReadsWritesResetsSavesAndLoads) {
+    struct Case {
+        const char* name;
+        Variant variant;
+        bool flash;
+    };
+    for (const Case c :
+         {Case{"':' EEPROM", Variant::Colon, false}, Case{"'*' EEPROM", Variant::Star, false},
+          Case{"':' Flash", Variant::Colon, true}, Case{"'*' Flash", Variant::Star, true}}) {
+        SCOPED_TRACE(c.name);
+        PellisRig rig(c.variant);
+        const uint8_t code = pellis::VariantCode(c.variant);
+        auto mouse = rig.plug(
+            c.flash ? sim::PellisMouse::FlashOptions(code) : sim::PellisMouse::EepromOptions(code),
+            MouseData(c.variant));
+        ASSERT_TRUE(rig.connect());
+        EXPECT_EQ(rig.exchange->kind(), c.flash ? MemoryKind::Flash : MemoryKind::Eeprom);
+
+        // Apply a change made on the window.
+        rig.host.onTakeWindowValues = [&] { rig.image.keyTexts.sets[2][11] = "0E000000"; };
+        ASSERT_TRUE(rig.exchange->DownloadParameter().ok());
+        rig.host.onTakeWindowValues = nullptr;
+        const auto changed = mouse->parameterBlock();
+        EXPECT_EQ(changed[110 + 4 * 35], 0x0E);
+
+        // Save it, reset the mouse, load the file and apply it again.
+        const fs::path folder =
+            fs::temp_directory_path() / ("pellis_round_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        ASSERT_TRUE(rig.exchange->SaveBin(folder / "saved").ok());
+        ASSERT_TRUE(rig.exchange->DefaultParameter().ok());
+        EXPECT_EQ(mouse->parameterBlock(),
+                  (std::vector<uint8_t>(rig.defaults.begin(), rig.defaults.begin() + 256)));
+        ASSERT_TRUE(rig.exchange->LoadBin(folder / "saved.bin").ok());
+        ASSERT_TRUE(rig.exchange->DownloadParameter().ok());
+        fs::remove_all(folder);
+        EXPECT_EQ(mouse->parameterBlock(), changed);
+        if (c.flash) {
+            EXPECT_EQ(mouse->flash(0x8000, 1024), std::vector<uint8_t>(1024, 0x00))
+                << "macro 0 came back";
+        }
+
+        // And a fresh read shows it.
+        ASSERT_TRUE(rig.exchange->Btn_Read().ok());
+        EXPECT_EQ(rig.image.keyTexts.sets[2][11], "0E000000");
+    }
 }
