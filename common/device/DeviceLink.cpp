@@ -85,9 +85,13 @@ bool DeviceLink::SendDataChunk(const Chunk& data) {
 
 void DeviceLink::ReadDataChunk() {
     chunk_.fill(0xFF);
+    lastChunkArrived_ = false;
     if (!connection_.ReplyHandle) return;
     Report report{REPORT_DATA};
-    if (connection_.ReplyHandle->getFeature(report)) std::copy(report.begin() + 1, report.end(), chunk_.begin());
+    if (connection_.ReplyHandle->getFeature(report)) {
+        std::copy(report.begin() + 1, report.end(), chunk_.begin());
+        lastChunkArrived_ = true;
+    }
 }
 
 bool DeviceLink::hasNotifyHandle() const {
@@ -119,28 +123,35 @@ bool DeviceLink::ReadNotification(std::span<uint8_t> buffer) {
 bool DeviceLink::ReadBlock(const Report& command, std::span<uint8_t> destination, bool showBusy) {
     std::fill(destination.begin(), destination.end(), 0xFF);
     chunk_.fill(0xFF);
+    lastTransferComplete_ = false;
     if (!SendReport(command)) return false;
     if (showBusy) host_.showBusy();
+    bool complete = true;
     for (size_t offset = 0; offset < destination.size(); offset += kChunkLength) {
         if (showBusy) host_.processPendingEvents();
         ReadDataChunk();
+        complete = complete && lastChunkArrived_;
         const size_t n = std::min(kChunkLength, destination.size() - offset);
         std::copy_n(chunk_.begin(), n, destination.begin() + static_cast<ptrdiff_t>(offset));
     }
+    lastTransferComplete_ = complete;
     return true;
 }
 
 bool DeviceLink::WriteBlock(const Report& command, std::span<const uint8_t> source, bool showBusy) {
     chunk_.fill(0xFF);
+    lastTransferComplete_ = false;
     if (!SendReport(command)) return false;
     if (showBusy) host_.showBusy();
+    bool complete = true;
     for (size_t offset = 0; offset < source.size(); offset += kChunkLength) {
         if (showBusy) host_.processPendingEvents();
         // A short last chunk keeps the previous chunk's bytes behind the data.
         const size_t n = std::min(kChunkLength, source.size() - offset);
         std::copy_n(source.begin() + static_cast<ptrdiff_t>(offset), n, chunk_.begin());
-        SendDataChunk(chunk_);
+        complete = SendDataChunk(chunk_) && complete;
     }
+    lastTransferComplete_ = complete;
     return true;
 }
 

@@ -55,6 +55,8 @@ public:
     // Fetches one data report into the chunk buffer; 0xFF bytes when it fails.
     void ReadDataChunk();
     const Chunk& chunk() const { return chunk_; }
+    // Whether the last ReadDataChunk got its report.
+    bool lastChunkArrived() const { return lastChunkArrived_; }
 
     // The notification reader's call, from its own thread: one input report
     // of InputReportLength bytes. False when there is no handle, the read
@@ -72,6 +74,10 @@ public:
     // command returns false. Failures of single chunks are not detected.
     bool ReadBlock(const Report& command, std::span<uint8_t> destination, bool showBusy);
     bool WriteBlock(const Report& command, std::span<const uint8_t> source, bool showBusy);
+    // Whether every chunk of the last ReadBlock / WriteBlock went through. The
+    // transfers themselves go on past a lost chunk; callers that must not
+    // keep holes (a read that would later be written back) ask here.
+    bool lastTransferComplete() const { return lastTransferComplete_; }
 
 private:
     std::shared_ptr<platform::HidSystem> hid_;
@@ -81,6 +87,8 @@ private:
     // Guards NotifyHandle, which the reader thread copies before each read.
     mutable std::mutex notifyMutex_;
     Chunk chunk_{};
+    bool lastChunkArrived_ = false;
+    bool lastTransferComplete_ = false;
 };
 
 }  // namespace device

@@ -1,0 +1,26 @@
+#pragma once
+// The key page's texts: every key entry of the three key sets as 8 upper-case
+// hex digits, byte 0 first ("01010000"). The window assigns functions by
+// text; the texts go back into the key tables when the block is written.
+
+#include <array>
+#include <string>
+
+#include "pellisdesk/image/ParameterData.h"
+
+namespace pellis {
+
+struct KeyTexts {
+    std::array<std::array<std::string, kKeysPerSet>, kKeySets> sets;
+
+    void Clear();
+    bool operator==(const KeyTexts&) const = default;
+};
+
+// Rebuilds every text from the key tables.
+void FillKeyTexts(KeyTexts& texts, const ParameterData& data);
+// Every text that is 8 hex digits replaces its entry; an empty or malformed
+// text leaves the entry as it is.
+void KeyTextsToData(const KeyTexts& texts, ParameterData& data);
+
+}  // namespace pellis
