@@ -142,7 +142,7 @@ void AdvancedSettings::send(uint8_t address, uint8_t value) {
 // --- DPI levels
 
 void AdvancedSettings::setLevelInUse(int level, bool inUse) {
-    const shell::LayoutValues& layout = w_.skin().layout();
+    const orvan::skin::LayoutValues& layout = w_.skin().layout();
     shell::SetTextColour(control("lbl_DPI" + N(level)),
                          inUse ? layout.colourDSelected : layout.colourDNotSelected);
     levelSliders_[level - 1]->setEnabled(inUse);

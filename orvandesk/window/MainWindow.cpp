@@ -85,7 +85,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kMainWindowCaption));
     buildControls();
-    skin_ = new shell::Skin(this, store_, *this, this);
+    skin_ = new orvan::skin::OrvanSkin(this, store_, *this, this);
     session_ = std::make_unique<DeviceSession>(*this, env_);
     advanced_ = new AdvancedSettings(*this, env_.pointer);
     advanced_->attach();

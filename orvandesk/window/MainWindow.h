@@ -25,14 +25,11 @@
 #include "orvandesk/image/KeyTextTable.h"
 #include "orvandesk/image/SectionDefaults.h"
 #include "orvandesk/keys/KeyAssignment.h"
+#include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/WindowEnvironment.h"
 
 class QSystemTrayIcon;
 class QAbstractButton;
-
-namespace shell {
-class Skin;
-}  // namespace shell
 
 namespace orvandesk {
 
@@ -193,7 +190,7 @@ public:
     DeviceSession& session() { return *session_; }
     LightingPage& lighting() { return *lighting_; }
     AdvancedSettings& advanced() { return *advanced_; }
-    shell::Skin& skin() { return *skin_; }
+    orvan::skin::OrvanSkin& skin() { return *skin_; }
     shell::TFormLoadingUI* busyWindow() const { return busy_; }
     const QString& applicationTitle() const { return applicationTitle_; }
     // Set while the engineering page fills its check boxes.
@@ -250,7 +247,7 @@ private:
 
     WindowEnvironment env_;
     shell::ResourceStore store_;
-    shell::Skin* skin_ = nullptr;
+    orvan::skin::OrvanSkin* skin_ = nullptr;
     std::unique_ptr<DeviceSession> session_;
     LightingPage* lighting_ = nullptr;  // a child of the window
     AdvancedSettings* advanced_ = nullptr;  // a child of the window

@@ -61,7 +61,7 @@ void TForm1::ButtonTypeB_1IconInit() {
 }
 
 void TForm1::selectStrip(int pageMark) {
-    shell::ShowOnCopies(skin_->controls(), store_, shell::PageStripBase(pageMark),
+    shell::ShowOnCopies(skin_->controls(), store_, orvan::skin::PageStripBase(pageMark),
                         QStringLiteral("SetS_03"));
 }
 
