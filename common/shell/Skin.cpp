@@ -24,8 +24,9 @@ Skin::Skin(QWidget* root, ResourceStore& store, ShellHost& host, SkinDescription
     textConfig_.translatedLabels = description_.translatedLabels;
     textConfig_.captions = description_.captions;
     rolling_ = new TextRolling([this] { return org_.textRolling(); }, this);
-    stateImages_ = new StateImages(controls_, store_, host_, *rolling_, description_.stateImages,
-                                   [this] { return languageNumber_; }, this);
+    stateImages_ = new StateImages(
+        controls_, store_, host_, *rolling_, description_.stateImages,
+        [this] { return languageNumber_; }, this);
 }
 
 QSize Skin::LoadSkinBackground() {

@@ -57,7 +57,9 @@ private:
     int num(const QString& key) const { return p_.num(key); }
     ColourRef rgb(const QString& prefix) const { return p_.colour(prefix); }
     QWidget* w(const QString& name) const { return p_.w(name); }
-    static void moveTo(QWidget* control, int x, int y) { shell::LayoutPlacer::moveTo(control, x, y); }
+    static void moveTo(QWidget* control, int x, int y) {
+        shell::LayoutPlacer::moveTo(control, x, y);
+    }
     void setPicture(const QString& control, const QString& picture) {
         p_.setPicture(control, picture);
     }
@@ -205,7 +207,6 @@ private:
         return true;
     }
 
-
     void familyG() {
         const int size = num("Size_G");
         v_.colourGText = rgb("Color_G");
@@ -241,7 +242,8 @@ private:
     void familyD() {
         QWidget* page = w("gbPage2");
         const int size = num("Size_D");
-        shell::ForEachPageText(page, SkipsPageText, [size](QWidget* x) { shell::SetFontSize(x, size); });
+        shell::ForEachPageText(page, SkipsPageText,
+                               [size](QWidget* x) { shell::SetFontSize(x, size); });
         for (int n = 1; n <= 8; ++n) shell::SetFontSize(w("lbl_DPI" + N(n)), size + 1);
         shell::SetFontSize(w("lbl_AIMDPI"), size + 1);
         v_.colourDSelected = rgb("Color_D_Selected");
@@ -318,7 +320,8 @@ private:
             QWidget* g = w(group);
             if (g == nullptr) continue;
             shell::SetBackgroundColour(g, v_.colourFBack);
-            shell::ForEachPageText(g, SkipsPageText, [this](QWidget* x) { shell::SetTextColour(x, v_.colourFFont); });
+            shell::ForEachPageText(g, SkipsPageText,
+                                   [this](QWidget* x) { shell::SetTextColour(x, v_.colourFFont); });
         }
     }
 

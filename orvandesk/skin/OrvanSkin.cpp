@@ -92,18 +92,14 @@ void Captions(shell::TextPlacer& t) {
     }
 
     const std::pair<const char*, const char*> macroPage[] = {
-        {"Btn_NewName", "Str402"},     {"Btn_New", "Str432"},
-        {"Btn_Start", "Str400"},       {"Btn_ExportOne", "Str404"},
-        {"Btn_Export", "Str405"},      {"Btn_ImportOne", "Str406"},
-        {"Btn_Import", "Str407"},      {"Btn_Del", "Str408"},
-        {"Btn_Insert", "Str409"},      {"Btn_Edit", "Str435"},
-        {"Btn_NewMacro", "Str432"},    {"Btn_DelMacro", "Str433"},
-        {"Btn_DevExport", "Str405"},   {"Btn_DelPCMacro", "Str433"},
-        {"Btn_AddMacro", "Str434"},    {"lbl_Delay", "Str417"},
-        {"lbl_s_A", "Str418"},         {"lbl_XAxisValue", "Str454"},
-        {"lbl_YAxisValue", "Str455"},  {"lbl_Repeat", "Str458"},
-        {"Btn_InsertStart", "Str400"}, {"Btn_OK", "Str420"},
-        {"Btn_Cancel", "Str422"},
+        {"Btn_NewName", "Str402"},    {"Btn_New", "Str432"},        {"Btn_Start", "Str400"},
+        {"Btn_ExportOne", "Str404"},  {"Btn_Export", "Str405"},     {"Btn_ImportOne", "Str406"},
+        {"Btn_Import", "Str407"},     {"Btn_Del", "Str408"},        {"Btn_Insert", "Str409"},
+        {"Btn_Edit", "Str435"},       {"Btn_NewMacro", "Str432"},   {"Btn_DelMacro", "Str433"},
+        {"Btn_DevExport", "Str405"},  {"Btn_DelPCMacro", "Str433"}, {"Btn_AddMacro", "Str434"},
+        {"lbl_Delay", "Str417"},      {"lbl_s_A", "Str418"},        {"lbl_XAxisValue", "Str454"},
+        {"lbl_YAxisValue", "Str455"}, {"lbl_Repeat", "Str458"},     {"Btn_InsertStart", "Str400"},
+        {"Btn_OK", "Str420"},         {"Btn_Cancel", "Str422"},
     };
     for (const auto& [name, id] : macroPage) t.captionId(name, id);
     t.fillList("CB_Insert",
@@ -201,8 +197,8 @@ std::vector<Kind> ButtonKinds(const std::shared_ptr<LayoutValues>& values) {
     kinds.push_back(web);
     kinds.push_back(PictureKind("MacroStart", "^Btn_(New|Start|InsertStart|FireStart)$",
                                 "MacroS_02", "MacroS_01", "MacroS_03"));
-    kinds.push_back(PictureKind("FireButton", "^Btn_(FireConfirm|FireExit)$", "BtnS_02",
-                                "BtnS_01", "BtnS_03"));
+    kinds.push_back(
+        PictureKind("FireButton", "^Btn_(FireConfirm|FireExit)$", "BtnS_02", "BtnS_01", "BtnS_03"));
     // Fire presets: the selected one keeps its picture.
     Kind preset = PictureKind("FirePreset", "^Btn_Fire[1-7]$", "Gun%1_02", "Gun%1_01");
     preset.group = QString::fromLatin1(kFirePresetGroup);

@@ -249,7 +249,7 @@ private:
     shell::ResourceStore store_;
     orvan::skin::OrvanSkin* skin_ = nullptr;
     std::unique_ptr<DeviceSession> session_;
-    LightingPage* lighting_ = nullptr;  // a child of the window
+    LightingPage* lighting_ = nullptr;      // a child of the window
     AdvancedSettings* advanced_ = nullptr;  // a child of the window
     QPointer<shell::TFormLoadingUI> busy_;
     QSystemTrayIcon* tray_ = nullptr;
