@@ -2,7 +2,7 @@
 // The skin of one window: its resources, option table, layout and language
 // tables, the passes that put them on the controls, the language switch and
 // the state pictures. The window owns one and calls it from its handlers
-// (creation sequence, Btn_LangK_0Click, the hover handlers); what is the
+// (creation sequence, the language buttons, the hover handlers); what is the
 // program's own (families, pictures, captions, kinds) comes in its description.
 
 #include <QObject>

@@ -10,7 +10,7 @@ namespace shell {
 
 namespace {
 
-// "Btn_Confirm1_3" -> "Confirm1"; names without a copy suffix stay whole.
+// "Btn_Name_3" -> "Name"; names without a copy suffix stay whole.
 QString StripBase(const QString& labelName) {
     QString base = labelName.startsWith(QLatin1String("Btn_")) ? labelName.mid(4) : labelName;
     static const QRegularExpression copy(QStringLiteral("_[1-9]$"));
@@ -18,7 +18,7 @@ QString StripBase(const QString& labelName) {
     return base;
 }
 
-// "Btn_Confirm1_3" -> "Img_Confirm1_3", "Key4" -> "Img_Key4".
+// "Btn_Name_3" -> "Img_Name_3", "Label4" -> "Img_Label4".
 QString PictureOf(const QString& labelName) {
     const QString rest = labelName.startsWith(QLatin1String("Btn_")) ? labelName.mid(4) : labelName;
     return "Img_" + rest;

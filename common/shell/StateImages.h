@@ -1,7 +1,7 @@
 #pragma once
 // State pictures of the skinned buttons: normal, mouse over and pressed or
 // selected, by button kind. Each handler finds its picture from the name of
-// the label that got the event ("Btn_Confirm1_3" -> "Img_Confirm1_3"); kinds
+// the label that got the event ("Btn_Name_3" -> "Img_Name_3"); kinds
 // that show the same state on every page change all copies. The kinds, their
 // labels and pictures are the program's.
 
@@ -32,7 +32,7 @@ struct ButtonKind {
     QString name;  // the kind's letter or name, for tests and messages
     QRegularExpression labels;
     // Pictures on enter, leave and click; empty: none. "%1" stands for the
-    // label's last digit (numbered pictures such as "Gun3_02").
+    // label's last digit (one picture per numbered button).
     QString enter;
     QString leave;
     QString press;
@@ -50,7 +50,7 @@ struct ButtonKind {
 
 struct StateImagesConfig {
     std::vector<ButtonKind> kinds;
-    // Page-strip element of page mark 1..n ("Main" for Img_Main_n, Btn_Main_n).
+    // Page-strip element of page mark 1..n ("Name" for Img_Name_n, Btn_Name_n).
     QStringList pageStrip;
     // Language k's strip element; "%1" stands for k.
     QString languageButton;
@@ -64,7 +64,7 @@ const ButtonKind* ButtonKindOf(const StateImagesConfig& config, const QString& l
 // The page-strip element of a page mark, empty outside 1..n.
 QString PageStripBase(const StateImagesConfig& config, int pageMark);
 
-// Puts one picture on all copies of a page-strip picture ("Main" -> Img_Main_n).
+// Puts one picture on all copies of a page-strip picture ("Name" -> Img_Name_n).
 void ShowOnCopies(Controls& controls, const ResourceStore& store, const QString& base,
                   const QString& picture);
 
