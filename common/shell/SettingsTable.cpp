@@ -125,10 +125,12 @@ TableKeys::TableKeys(const SettingsTable& table, std::string tableName, std::str
 }
 
 bool TableKeys::has(std::string_view key) const {
+    logged(key);
     return table_.value(section_, key).has_value();
 }
 
 int TableKeys::number(std::string_view key) const {
+    logged(key);
     auto v = table_.value(section_, key);
     if (!v) {
         if (!sectionMissing_) problems_.missingKey(tableName_, key);
@@ -143,6 +145,7 @@ int TableKeys::number(std::string_view key) const {
 }
 
 std::string TableKeys::text(std::string_view key) const {
+    logged(key);
     auto v = table_.value(section_, key);
     if (!v) {
         if (!sectionMissing_) problems_.missingKey(tableName_, key);

@@ -7,6 +7,7 @@
 // without regard to (ASCII) case, and a key defined twice keeps its later value.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ SettingsTable ParseSettingsTable(std::string_view text);
 // Decimal integer with an optional sign; nothing for anything else.
 std::optional<int> ParseTableNumber(std::string_view text);
 
+// Told every key a reader asks for, so a test can hold a table against the
+// keys its readers actually use.
+using KeyLog = std::function<void(std::string_view key)>;
+
 // Reads keys of one section of a table and records every missing or malformed
 // key, so a pass can run to its end and report all defects at once.
 class TableKeys {
@@ -62,13 +67,19 @@ public:
     uint32_t colour(std::string_view prefix) const;
 
     const std::string& tableName() const { return tableName_; }
+    void setLog(KeyLog log) { log_ = std::move(log); }
 
 private:
+    void logged(std::string_view key) const {
+        if (log_) log_(key);
+    }
+
     const SettingsTable& table_;
     std::string tableName_;
     std::string section_;
     StartupProblems& problems_;
     bool sectionMissing_ = false;
+    KeyLog log_;
 };
 
 }  // namespace shell

@@ -7,33 +7,48 @@
 #include <QMessageBox>
 
 #include "common/shell/DefaultImages.h"
-#include "common/shell/LayoutPass.h"
+#include "common/shell/LayoutHelpers.h"
 
 namespace shell {
 
-Skin::Skin(QWidget* root, ResourceStore& store, ShellHost& host, QObject* parent)
-    : QObject(parent), controls_(root), store_(store), host_(host) {
+Skin::Skin(QWidget* root, ResourceStore& store, ShellHost& host, SkinDescription description,
+           QObject* parent)
+    : QObject(parent),
+      description_(std::move(description)),
+      controls_(root),
+      store_(store),
+      host_(host),
+      kept_(description_.keptTexts) {
     store_.setProblems(&problems_);
+    textConfig_.ownFontContainers = description_.ownFontContainers;
+    textConfig_.translatedLabels = description_.translatedLabels;
+    textConfig_.captions = description_.captions;
     rolling_ = new TextRolling([this] { return org_.textRolling(); }, this);
     stateImages_ = new StateImages(
-        controls_, store_, host_, *rolling_, layout_, [this] { return languageNumber_; }, this);
+        controls_, store_, host_, *rolling_, description_.stateImages,
+        [this] { return languageNumber_; }, this);
 }
 
 QSize Skin::LoadSkinBackground() {
-    return shell::LoadSkinBackground(controls_, store_);
+    return shell::LoadSkinBackground(controls_, store_, description_.backgroundControl,
+                                     description_.backgroundPicture);
 }
 
 void Skin::LoadDefaultSkinImages() {
-    shell::LoadDefaultSkinImages(controls_, store_);
+    if (description_.defaultImages) description_.defaultImages(controls_, store_);
 }
 
-void Skin::ReadOrgTable(OrgTableKind kind) {
+QString Skin::pageStripBase(int pageMark) const {
+    return PageStripBase(description_.stateImages, pageMark);
+}
+
+void Skin::ReadOrgTable() {
     const auto bytes = store_.data(QStringLiteral("ORG"));
     const SettingsTable table = bytes ? ParseSettingsTable(std::string_view(
                                             bytes->constData(), static_cast<size_t>(bytes->size())))
                                       : SettingsTable();
-    org_ = shell::ReadOrgTable(table, problems_, kind);
-    PlaceWebStrip(controls_, org_);
+    org_ = shell::ReadOrgTable(table, problems_, description_.orgKind);
+    PlaceWebStrip(controls_, org_, description_.webStrip);
 }
 
 void Skin::LoadLanguageTables() {
@@ -66,35 +81,47 @@ const SettingsTable& Skin::layoutTable() {
 }
 
 void Skin::ApplyLayoutAndTexts() {
-    const LayoutPassInput input{layoutTable(languageNumber_),
-                                "ORG" + std::to_string(languageNumber_), languageNumber_,
-                                host_.pageMark()};
-    layout_ = RunLayoutPass(controls_, store_, input, problems_);
+    LayoutPlacer placer(controls_, store_, layoutTable(languageNumber_),
+                        "ORG" + std::to_string(languageNumber_), languageNumber_, problems_,
+                        layoutKeyLog_);
+    if (description_.layoutPass) description_.layoutPass(placer, host_.pageMark());
     languages_.setActive(languageNumber_);
     RunTextPass(controls_, languages_, kept_, textConfig_);
 }
 
 void Skin::SwitchLanguage(int k) {
     if (k < 1 || k > LanguageTables::kCount) return;
+    const StateImagesConfig& images = description_.stateImages;
     host_.setOverlaysVisible(true);
     for (int n = 1; n <= LanguageTables::kCount; ++n) {
-        ShowOnCopies(controls_, store_, QStringLiteral("Lang%1").arg(n),
-                     n == k ? "SetS_03" : "SetS_01");
+        ShowOnCopies(controls_, store_, images.languageButton.arg(n),
+                     n == k ? images.selectedPicture : images.normalPicture);
     }
-    if (auto* mark = controls_.find<QAbstractButton>(QStringLiteral("rb_Lang%1").arg(k))) {
-        mark->setChecked(true);
+    if (!description_.languageMark.isEmpty()) {
+        if (auto* mark = controls_.find<QAbstractButton>(description_.languageMark.arg(k))) {
+            mark->setChecked(true);
+        }
     }
-    auto* insertList = controls_.find<QComboBox>(QStringLiteral("CB_Insert"));
-    const int insertIndex = insertList != nullptr ? insertList->currentIndex() : -1;
-    if (QWidget* delay = controls_.find(QStringLiteral("Gb_Delay"))) delay->hide();
+    // Their items are replaced by the text pass; the choice is put back after.
+    QList<std::pair<QComboBox*, int>> selections;
+    for (const QString& name : description_.keptSelections) {
+        if (auto* list = controls_.find<QComboBox>(name)) {
+            selections.append({list, list->currentIndex()});
+        }
+    }
+    for (const QString& name : description_.hiddenOnLanguageSwitch) {
+        if (QWidget* w = controls_.find(name)) w->hide();
+    }
 
     languageNumber_ = k;
     ApplyLayoutAndTexts();
     if (k == 1) host_.processPendingEvents();
 
-    rolling_->remember(controls_.find<QLabel>(QStringLiteral("Btn_Lang%1_1").arg(k)));
+    // The first copy of the new language's button is the one hovered now.
+    const QList<QWidget*> button = controls_.copies("Btn_" + images.languageButton.arg(k));
+    rolling_->remember(button.isEmpty() ? nullptr : qobject_cast<QLabel*>(button.first()));
     rolling_->resetCounter();
-    if (insertList != nullptr) insertList->setCurrentIndex(insertIndex);
+    for (const auto& [list, index] : selections) list->setCurrentIndex(index);
     host_.setApplicationTitle(ToQString(kept_.title()));
     host_.refreshCurrentPage();
     host_.setOverlaysVisible(false);

@@ -2,7 +2,8 @@
 // The skin of one window: its resources, option table, layout and language
 // tables, the passes that put them on the controls, the language switch and
 // the state pictures. The window owns one and calls it from its handlers
-// (creation sequence, Btn_LangK_0Click, the hover handlers).
+// (creation sequence, the language buttons, the hover handlers); what is the
+// program's own (families, pictures, captions, kinds) comes in its description.
 
 #include <QObject>
 #include <QSize>
@@ -13,11 +14,11 @@
 #include "common/shell/Controls.h"
 #include "common/shell/KeptTexts.h"
 #include "common/shell/LanguageTable.h"
-#include "common/shell/LayoutValues.h"
 #include "common/shell/OrgTable.h"
 #include "common/shell/ResourceStore.h"
 #include "common/shell/SettingsTable.h"
 #include "common/shell/ShellView.h"
+#include "common/shell/SkinDescription.h"
 #include "common/shell/StartupProblems.h"
 #include "common/shell/StateImages.h"
 #include "common/shell/TermTable.h"
@@ -29,7 +30,8 @@ namespace shell {
 class Skin : public QObject {
     Q_OBJECT
 public:
-    Skin(QWidget* root, ResourceStore& store, ShellHost& host, QObject* parent = nullptr);
+    Skin(QWidget* root, ResourceStore& store, ShellHost& host, SkinDescription description,
+         QObject* parent = nullptr);
 
     Controls& controls() { return controls_; }
     ResourceStore& store() { return store_; }
@@ -39,8 +41,8 @@ public:
     // Creation steps, in the order the window runs them.
     QSize LoadSkinBackground();
     void LoadDefaultSkinImages();
-    // "ORG": options, then the web strip's place.
-    void ReadOrgTable(OrgTableKind kind = OrgTableKind::Orvan);
+    // "ORG" of the description's kind: options, then the web strip's place.
+    void ReadOrgTable();
     void LoadLanguageTables();  // "LANG1" .. "LANG3"
     void AttachStateImages();   // hover and press pictures of every skinned button
 
@@ -51,12 +53,16 @@ public:
     void SwitchLanguage(int k);
 
     const OrgOptions& org() const { return org_; }
-    const LayoutValues& layout() const { return layout_; }
+    const SkinDescription& description() const { return description_; }
+    // The page-strip element of a page mark ("" outside the program's pages).
+    QString pageStripBase(int pageMark) const;
     const KeptTexts& kept() const { return kept_; }
     const LanguageTables& languages() const { return languages_; }
     QString LanguageText(std::string_view id) const;
     // Layout table of the active language, for the dialogs' own families.
     const SettingsTable& layoutTable();
+    // Told every layout key the layout pass asks for.
+    void setLayoutKeyLog(KeyLog log) { layoutKeyLog_ = std::move(log); }
 
     TextPassConfig& textConfig() { return textConfig_; }
     StateImages& stateImages() { return *stateImages_; }
@@ -65,12 +71,13 @@ public:
 private:
     const SettingsTable& layoutTable(int language);
 
+    SkinDescription description_;
     Controls controls_;
     ResourceStore& store_;
     ShellHost& host_;
     StartupProblems problems_;
     OrgOptions org_;
-    LayoutValues layout_;
+    KeyLog layoutKeyLog_;
     LanguageTables languages_;
     KeptTexts kept_;
     TextPassConfig textConfig_;

@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
-#include "common/shell/LayoutValues.h"
-
 namespace shell {
+
+// A colour as the tables give it: red + 256 * green + 65536 * blue.
+using ColourRef = uint32_t;
 
 QColor ToQColor(ColourRef colour);
 

@@ -1,57 +1,82 @@
 #pragma once
 // State pictures of the skinned buttons: normal, mouse over and pressed or
 // selected, by button kind. Each handler finds its picture from the name of
-// the label that got the event ("Btn_Confirm1_3" -> "Img_Confirm1_3"); kinds
-// that show the same state on every page change all five copies.
+// the label that got the event ("Btn_Name_3" -> "Img_Name_3"); kinds
+// that show the same state on every page change all copies. The kinds, their
+// labels and pictures are the program's.
 
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <functional>
-#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/shell/Controls.h"
-#include "common/shell/LayoutValues.h"
 #include "common/shell/ResourceStore.h"
 #include "common/shell/ShellView.h"
+#include "common/shell/SkinStyle.h"
 #include "common/shell/TextRolling.h"
 
 namespace shell {
 
-enum class ButtonKind {
-    A,           // restore buttons and the framed close button
-    B,           // page strip, save and load
-    C,           // key labels of the key page
-    D,           // language buttons
-    E,           // load and program buttons of the update page
-    F,           // save-macro button
-    G,           // OK and cancel of the macro insert boxes
-    H,           // text entries of the macro list menus
-    I,           // close icon
-    J,           // minimise icon
-    Web,         // web strip
-    MacroStart,  // new, record and insert-start buttons
-    FireButton,  // fire page confirm and cancel
-    FirePreset,  // fire presets 1..7
+struct ButtonKind {
+    enum class Freeze {
+        Never,
+        StatusRefresh,                 // while the status-refresh flag is set
+        StatusRefreshOrPageOneOverlay  // also while page 1's overlay is up
+    };
+    enum class AfterLeave { Nothing, CurrentPageSelected, ActiveLanguageSelected };
+
+    QString name;  // the kind's letter or name, for tests and messages
+    QRegularExpression labels;
+    // Pictures on enter, leave and click; empty: none. "%1" stands for the
+    // label's last digit (one picture per numbered button).
+    QString enter;
+    QString leave;
+    QString press;
+    bool allCopies = false;  // every copy of the picture, not the hovered one
+    Freeze freeze = Freeze::Never;
+    AfterLeave afterLeave = AfterLeave::Nothing;
+    bool startsRolling = false;
+    // Text entries without pictures: on enter white on the highlight colour,
+    // on leave these (text, background) colours.
+    std::function<std::pair<ColourRef, ColourRef>()> textColours;
+    // A group of numbered buttons (ShellView::selectedInGroup): the selected
+    // one keeps its picture when the mouse leaves it.
+    QString group;
 };
 
-std::optional<ButtonKind> ButtonKindOf(const QString& labelName);
+struct StateImagesConfig {
+    std::vector<ButtonKind> kinds;
+    // Page-strip element of page mark 1..n ("Name" for Img_Name_n, Btn_Name_n).
+    QStringList pageStrip;
+    // Language k's strip element; "%1" stands for k.
+    QString languageButton;
+    QString normalPicture;    // page and language buttons, not selected
+    QString selectedPicture;  // the current page's and active language's button
+};
 
-// The page-strip element of a page mark ("Main" for 1 .. "Engineer" for 8).
-QString PageStripBase(int pageMark);
+// The first kind whose labels match, or null.
+const ButtonKind* ButtonKindOf(const StateImagesConfig& config, const QString& labelName);
 
-// Puts one picture on all copies of a page-strip picture ("Main" -> Img_Main_n).
+// The page-strip element of a page mark, empty outside 1..n.
+QString PageStripBase(const StateImagesConfig& config, int pageMark);
+
+// Puts one picture on all copies of a page-strip picture ("Name" -> Img_Name_n).
 void ShowOnCopies(Controls& controls, const ResourceStore& store, const QString& base,
                   const QString& picture);
 
-// The normal picture on every page button (Main .. Engineer), as before a
-// page is selected.
-void ShowNavigationNormal(Controls& controls, const ResourceStore& store);
+// The normal picture on every page button, as before a page is selected.
+void ShowNavigationNormal(Controls& controls, const ResourceStore& store,
+                          const StateImagesConfig& config);
 
 class StateImages : public QObject {
     Q_OBJECT
 public:
     StateImages(Controls& controls, const ResourceStore& store, const ShellView& view,
-                TextRolling& rolling, const LayoutValues& layout,
+                TextRolling& rolling, const StateImagesConfig& config,
                 std::function<int()> languageNumber, QObject* parent = nullptr);
 
     // Connects every SkinLabel of the window that has a kind to the handlers;
@@ -68,16 +93,14 @@ public:
     void showActiveLanguageSelected();
 
 private:
-    QString pictureOf(const QString& labelName) const;
-    void show(const QString& picture, const QString& name);
-    void showCopies(const QString& labelName, const QString& name);
-    bool frozen(ButtonKind kind) const;
+    void showState(const ButtonKind& kind, const QString& labelName, const QString& picture);
+    bool frozen(const ButtonKind& kind) const;
 
     Controls& c_;
     const ResourceStore& store_;
     const ShellView& view_;
     TextRolling& rolling_;
-    const LayoutValues& layout_;
+    const StateImagesConfig& config_;
     std::function<int()> language_;
 };
 

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "common/keys/TextLookup.h"
-#include "common/shell/Skin.h"
 #include "common/shell/SkinControls.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
@@ -14,6 +13,7 @@
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/Settings.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
 
 namespace orvandesk {
 
@@ -170,7 +170,7 @@ int AdvancedPage::rememberedReportRate() const {
 
 void AdvancedPage::setLevelInUse(int level, bool inUse) {
     const auto i = static_cast<std::size_t>(level - 1);
-    const shell::LayoutValues& layout = c_.skin.layout();
+    const orvan::skin::LayoutValues& layout = c_.skin.layout();
     shell::SetTextColour(levelNames_[i],
                          inUse ? layout.colourDSelected : layout.colourDNotSelected);
     levelSliders_[i]->setEnabled(inUse);

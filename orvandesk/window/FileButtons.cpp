@@ -2,10 +2,10 @@
 
 #include <QFileDialog>
 
-#include "common/shell/Skin.h"
 #include "common/shell/SkinPicture.h"
 #include "common/shell/StateImages.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
 
 namespace orvandesk {
 

@@ -9,10 +9,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "common/shell/Skin.h"
 #include "common/shell/SkinPicture.h"
 #include "common/shell/StateImages.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"

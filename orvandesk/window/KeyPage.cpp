@@ -4,13 +4,13 @@
 
 #include "common/keys/TextLookup.h"
 #include "common/keys/dialogs/CombinationKeyDialog.h"
-#include "common/shell/Skin.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
 #include "common/shell/SkinStyle.h"
 #include "common/shell/window/MenuPlacement.h"
 #include "orvandesk/image/Settings.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/EngineeringPlacement.h"
 #include "orvandesk/window/KeyMenu.h"
 #include "orvandesk/window/pages/KeyPage.h"
@@ -36,7 +36,7 @@ KeyPage::KeyPage(PageContext context, QObject* parent)
     for (int n = 1; n <= 8; ++n)
         comboPictures_[static_cast<std::size_t>(n - 1)] = c_.control("Img_ComboKey" + N(n));
 
-    const shell::Skin& skin = c_.skin;
+    const orvan::skin::OrvanSkin& skin = c_.skin;
     cascade_ = new shell::MenuCascade(
         c_.root, OrvanKeyMenu(),
         [&skin] {
@@ -344,7 +344,7 @@ void KeyPage::refreshDeviceMacroList() {
     // Rows like the menu's: its colours, the hover colours under the mouse.
     const QColor back =
         menuMain_ != nullptr ? menuMain_->palette().color(QPalette::Window) : QColor(Qt::black);
-    const shell::LayoutValues& layout = c_.skin.layout();
+    const orvan::skin::LayoutValues& layout = c_.skin.layout();
     macroNames_->setStyleSheet(
         QStringLiteral("#LB_Name { background-color: %1; color: %2; border: 1px solid %3; }"
                        " #LB_Name::item { height: %4px; padding-left: 6px; }"
@@ -362,7 +362,7 @@ void KeyPage::refreshDeviceMacroList() {
 
 void KeyPage::refreshKeyContext() {
     keys::OrvanFunctionContext& context = assignment_.context();
-    const shell::Skin& skin = c_.skin;
+    const orvan::skin::OrvanSkin& skin = c_.skin;
     context.texts = [&skin](std::string_view id) { return skin.languages().LanguageText(id); };
     c_.session.refreshKeyContext();
     assignment_.setModeBCheckLeftKey(skin.org().modeBCheckLeftKey == 1);

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "common/shell/Skin.h"
 #include "common/shell/SkinControls.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
@@ -15,6 +14,7 @@
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/Settings.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/state/ProfileSettings.h"
 
 namespace orvandesk {

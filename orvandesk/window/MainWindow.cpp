@@ -20,10 +20,10 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "common/shell/Skin.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/FactoryGestures.h"
 #include "orvandesk/window/FileButtons.h"
@@ -50,7 +50,7 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     setWindowTitle(QString::fromLatin1(kMainWindowCaption));
     setApplicationTitle(QString());
     buildControls();
-    skin_ = new shell::Skin(this, store(), *this, this);
+    skin_ = new orvan::skin::OrvanSkin(this, store(), *this, this);
     const PageContext context{*this, *skin_, store(), *this, session_};
     keyPage_ = new KeyPage(context, this);
     keyPage_->refreshKeyContext();

@@ -12,15 +12,12 @@
 #include "common/shell/window/SkinnedWindow.h"
 #include "orvandesk/image/ImageBuffers.h"
 #include "orvandesk/session/SessionHost.h"
+#include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/PageContext.h"
 #include "orvandesk/window/WindowEnvironment.h"
 
 class QAbstractButton;
 class QLineEdit;
-
-namespace shell {
-class Skin;
-}  // namespace shell
 
 namespace orvan {
 class OrvanSession;
@@ -127,7 +124,7 @@ public:
     AdvancedPage& advanced() { return *advanced_; }
     FileButtons& files() { return *files_; }
     FactoryGestures& gestures() { return *gestures_; }
-    shell::Skin& skin() { return *skin_; }
+    orvan::skin::OrvanSkin& skin() { return *skin_; }
     bool noDeviceView() const { return noDeviceView_; }
     bool connectionUsable() const;
     QSize skinSize() const { return {skinWidth_, skinHeight_}; }
@@ -162,7 +159,7 @@ private:
 
     orvan::OrvanSession& session_;
     WindowEnvironment env_;
-    shell::Skin* skin_ = nullptr;
+    orvan::skin::OrvanSkin* skin_ = nullptr;
     KeyPage* keyPage_ = nullptr;
     LightingPage* lighting_ = nullptr;
     AdvancedPage* advanced_ = nullptr;

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "common/shell/Skin.h"
 #include "common/shell/SkinPicture.h"
 #include "common/shell/StateImages.h"
 #include "common/shell/window/MenuTree.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/MainWindow.h"
@@ -56,7 +56,7 @@ void TForm1::ButtonTypeB_1IconInit() {
 }
 
 void TForm1::selectStrip(int pageMark) {
-    shell::ShowOnCopies(skin_->controls(), store(), shell::PageStripBase(pageMark),
+    shell::ShowOnCopies(skin_->controls(), store(), orvan::skin::PageStripBase(pageMark),
                         QStringLiteral("SetS_03"));
 }
 

@@ -7,9 +7,12 @@
 #include <QWidget>
 
 namespace shell {
-class Skin;
 class ResourceStore;
 }  // namespace shell
+
+namespace orvan::skin {
+class OrvanSkin;
+}
 
 namespace orvan {
 class OrvanSession;
@@ -38,7 +41,7 @@ struct PageContext {
     // The window: the pages' controls are its children, and the drop-down
     // menus are placed in its coordinates.
     QWidget& root;
-    shell::Skin& skin;
+    orvan::skin::OrvanSkin& skin;
     shell::ResourceStore& store;
     PageFrame& frame;
     orvan::OrvanSession& session;

@@ -23,6 +23,8 @@ struct DialogSkin {
     // Missing keys and pictures are recorded here; the dialog keeps its own
     // record when none is given.
     shell::StartupProblems* problems = nullptr;
+    // Told every layout key the dialog reads (tests).
+    shell::KeyLog log = {};
 };
 
 DialogSkin DialogSkinOf(shell::Skin& skin);

@@ -58,6 +58,7 @@ KeyDialogFrame::KeyDialogFrame(const DialogSkin& skin, KeyDialogHost& host, Dial
             "org" + std::to_string(skin.language),
             skin.problems != nullptr ? *skin.problems : ownProblems_),
       kind_(kind) {
+    keys_.setLog(skin.log);
     setModal(true);
     setSizeGripEnabled(false);
 

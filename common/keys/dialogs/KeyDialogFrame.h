@@ -17,7 +17,7 @@
 
 #include "common/keys/dialogs/DialogSkin.h"
 #include "common/keys/dialogs/KeyDialogHost.h"
-#include "common/shell/LayoutValues.h"
+#include "common/shell/SkinStyle.h"
 
 class QLabel;
 class QLineEdit;

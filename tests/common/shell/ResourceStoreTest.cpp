@@ -34,22 +34,4 @@ TEST(ResourceStore, RecordsWhatIsMissingOrUnreadable) {
     EXPECT_NE(message.find("\"Broken\" is not a readable PNG"), std::string::npos) << message;
 }
 
-TEST(ResourceStore, AnEmptyBuildNamesEverythingTheSkinNeeds) {
-    // A build without resources: start-up goes to its end and names what is missing.
-    auto window = shelltest::MakeFixtureWindow();
-    shell::ResourceStore store(":/nothing-here");
-    shelltest::FixtureHost host;
-    shell::Skin skin(window.get(), store, host);
-    EXPECT_EQ(skin.LoadSkinBackground(), QSize(0, 0));
-    skin.LoadDefaultSkinImages();
-    skin.ReadOrgTable();
-    skin.LoadLanguageTables();
-    skin.ApplyLayoutAndTexts();
-    const std::string message = skin.problems().message();
-    for (const char* name : {"\"L1_BackGround\"", "\"SetS_03\"", "\"ORG\"", "\"ORG1\"", "\"LANG1\"",
-                             "\"LANG3\"", "[org]", "[org1]"}) {
-        EXPECT_NE(message.find(name), std::string::npos) << name << "\n" << message;
-    }
-}
-
 }  // namespace

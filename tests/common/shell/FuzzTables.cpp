@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shell::LanguageTables tables;
     tables.setTable(1, bytes);
     tables.setTable(2, std::string("\xFF\xFE", 2) + std::string(bytes));
-    shell::KeptTexts kept;
+    shell::KeptTexts kept({{0, 800}});
     kept.keepFrom(tables);
     const auto title = tables.LanguageText("Title");
     (void)tables.FindTextId(title);

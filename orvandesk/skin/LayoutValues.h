@@ -1,13 +1,12 @@
 #pragma once
-// Values of the layout table of the active language that other parts of the
-// window read after the layout pass.
+// Values of orvandesk's layout table of the active language that other parts
+// of the window read after the layout pass.
 
-#include <cstdint>
+#include "common/shell/SkinStyle.h"
 
-namespace shell {
+namespace orvan::skin {
 
-// A colour as the tables give it: red + 256 * green + 65536 * blue.
-using ColourRef = uint32_t;
+using shell::ColourRef;
 
 struct LayoutValues {
     int btnSpaceF = 0;  // label inset from the left edge of a page-strip picture
@@ -32,4 +31,4 @@ struct LayoutValues {
     int sizeJ = 9;  // also the text size of the combination-key dialog
 };
 
-}  // namespace shell
+}  // namespace orvan::skin

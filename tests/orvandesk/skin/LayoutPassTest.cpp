@@ -1,15 +1,15 @@
-#include "common/shell/LayoutPass.h"
+#include "orvandesk/skin/OrvanLayoutPass.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
-#include "ShellFixture.h"
+#include "OrvanSkinProfile.h"
 #include "common/shell/SkinStyle.h"
 
 namespace {
 
-using shelltest::SkinFixture;
+using orvantest::SkinFixture;
 
 QString N(int n) {
     return QString::number(n);
@@ -39,7 +39,7 @@ TEST(LayoutPass, DpiSliderPositionsFollowTheGapAndOrientation) {
     for (int i = 1; i <= 12; ++i) {
         EXPECT_EQ(upwards.find("Img_DPI1_" + N(i))->pos(), QPoint(602, 200 - 18 * (i - 1))) << i;
     }
-    EXPECT_EQ(upwards.skin->layout().dpiOrientation, 0);
+    EXPECT_EQ(upwards.layout().dpiOrientation, 0);
 }
 
 TEST(LayoutPass, PageStripLabelsTakeTheInsets) {
@@ -69,7 +69,7 @@ TEST(LayoutPass, EnableKeysShowOrHideEveryCopy) {
             EXPECT_FALSE(f.find(name + N(n))->isHidden()) << name << n;
         }
     }
-    const auto& v = f.skin->layout();
+    const auto& v = f.layout();
     EXPECT_TRUE(v.mainEnabled);
     EXPECT_TRUE(v.switchEnabled);
     EXPECT_FALSE(v.fixedEnabled);

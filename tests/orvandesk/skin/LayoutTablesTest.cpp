@@ -1,5 +1,6 @@
-// The shipped option and layout tables: every key the passes read is there,
-// nothing else is, and the values the window depends on are the intended ones.
+// The shipped option and layout tables: every key the layout pass and the key
+// dialogs read is there, nothing else is, and the values the window depends on
+// are the intended ones.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,7 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "common/keys/dialogs/CombinationKeyDialog.h"
+#include "common/keys/dialogs/DialogSkin.h"
+#include "common/keys/dialogs/KeyDialogHost.h"
+#include "common/keys/dialogs/KeyStepDialog.h"
+#include "common/keys/dialogs/MacroNameDialog.h"
+#include "common/keys/dialogs/ValueDialogs.h"
+#include "common/shell/LayoutHelpers.h"
 #include "common/shell/SettingsTable.h"
+#include "orvandesk/skin/OrvanLayoutPass.h"
 #include "resources/orvandesk/tables/TableNames.h"
 
 namespace {
@@ -21,6 +30,18 @@ std::string resourceText(const char* path) {
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
 }
 
 // Keys as the reader sees them: key=value lines after the first section.
@@ -50,91 +71,56 @@ std::vector<std::string> keyLines(const std::string& text) {
     return keys;
 }
 
-// The keys of the thirteen families, built from their descriptions.
-std::set<std::string> expectedLayoutKeys(bool withSpdD) {
-    std::set<std::string> k;
-    auto add = [&](const std::string& s) { k.insert(lower(s)); };
-    auto xy = [&](const std::string& s) { add(s + "_X"), add(s + "_Y"); };
-    auto en = [&](const std::string& s) { add(s + "_Enable"), xy(s); };
-    auto rgb = [&](const std::string& s) { add(s + "_R"), add(s + "_G"), add(s + "_B"); };
-    auto n = [](const char* f, int i) { return std::string(f) + std::to_string(i); };
-    // A, B: buttons.
-    add("Size_A"), rgb("Color_A");
-    for (int i : {2, 3, 4, 5, 6, 7}) en(n("Btn_A", i));
-    add("Size_B"), rgb("Color_B"), add("Btn_Space_F"), add("Btn_Space_B");
-    for (int i = 1; i <= 12; ++i) en(n("Btn_B", i));
-    // C: key page.
-    add("Size_C"), rgb("Color_C"), xy("P1");
-    for (int i = 1; i <= 12; ++i) en(n("Key", i));
-    for (int i = 1; i <= 8; ++i) en(n("ComboKey", i));
-    // G: menus.
-    add("Size_G");
-    for (const char* c : {"Color_G", "Color_G_Back", "Color_G_Border", "Color_G_SF", "Color_G_SP"})
-        rgb(c);
-    add("M_L_W"), add("SP_L_W"), add("O_L_W");
-    // D: advanced page.
-    add("Size_D");
-    for (const char* c :
-         {"Color_D_Selected", "Color_D_notSelected", "Color_D_Back", "Color_D_Border"})
-        rgb(c);
-    xy("P2");
-    for (int i = 1; i <= 3; ++i) {
-        xy(n("FK", i) + "Cnt"), xy(n("FK", i) + "Delay"), xy(n("FK", i) + "Continue");
+// A dialog owner that takes nothing back.
+struct NoHost : keys::KeyDialogHost {
+    void setDialogOverlay(keys::DialogKind, bool) override {}
+};
+
+// Every key of table n that orvandesk's layout pass and the key dialogs ask
+// for. They run over a copy of the table with every element enabled, so that
+// the position of each element is asked for too.
+std::set<std::string> keysTheReadersAsk(int n, const std::string& text) {
+    std::string enabled;
+    for (const std::string& line : lines(text)) {
+        const auto eq = line.find('=');
+        const std::string key = lower(line.substr(0, eq));
+        const bool enableKey = eq != std::string::npos &&
+                               key.find_last_not_of(" \t") != std::string::npos &&
+                               key.substr(0, key.find_last_not_of(" \t") + 1).ends_with("_enable");
+        enabled += (enableKey ? line.substr(0, eq + 1) + "1" : line) + "\n";
     }
-    for (int i = 1; i <= 4; ++i) xy(n("Rep", i));
-    for (const char* s : {"Spd", "DbSpd", "ScrSpd"}) xy(s), add(std::string(s) + "_D");
-    if (!withSpdD) k.erase("spd_d");
-    xy("IsControl"), xy("IsScreen"), add("DPI_Orientation");
-    for (int i = 1; i <= 8; ++i) {
-        const std::string d = n("DPI", i);
-        xy(d + "_Color"), xy(d + "_Check"), xy(d), xy(d + "_Value"), xy(d + "_Steps"),
-            add(d + "_Steps_D");
-    }
-    xy("AIMDPI"), xy("AIMDPI_Value"), xy("AIMDPI_Steps"), add("AIMDPI_Steps_D");
-    // E: lighting page.
-    add("Size_E"), rgb("Color_E"), xy("P3"), xy("StepTime"), add("StepTime_D");
-    for (int i = 1; i <= 6; ++i) xy(n("LEDMode", i));
-    for (int i = 1; i <= 10; ++i) xy(n("LEDColor", i));
-    // F: macro page.
-    add("Size_F");
-    for (const char* c :
-         {"Color_F", "Color_F_LBack", "Color_F_LBorder", "Color_F_Font", "Color_F_Back"})
-        rgb(c);
-    xy("P4"), add("MacroNameHeight");
-    for (const char* l : {"PCMacroName", "MseMacroName", "MacroContent"})
-        xy(l), add(std::string(l) + "_H"), add(std::string(l) + "_W");
-    for (const char* s :
-         {"BtnNew", "BtnStart", "DelayTime", "DelayEdit", "Insert", "InsertList", "InsertDelayEdit",
-          "InsertAxisEdit", "InsertBtnStart", "InsertBtnOK", "InsertBtnCancel"})
-        xy(s);
-    xy("RecDelay"), add("RecDelay_H"), xy("InsertRecDelay"), add("InsertRecDelay_H");
-    // I: update page.
-    add("Size_I"), rgb("Color_I"), xy("P5");
-    for (const char* s :
-         {"lbl_BINPath", "lbl_LoadBin", "Btn_LoadBin", "Btn_Program", "Btn_WebLink"})
-        xy(s);
-    // J: fire page.
-    add("Size_J");
-    for (const char* c : {"Color_J", "Color_J_Font", "Color_J_Back", "Color_J_Border"}) rgb(c);
-    xy("P6");
-    for (int i = 1; i <= 7; ++i) xy(n("Fire", i));
-    for (int i = 1; i <= 5; ++i) xy(n("GunMode", i));
-    xy("IsHasLK");
-    for (int i = 1; i <= 3; ++i) {
-        xy(n("FireCnt", i)), xy(n("FireX", i)), xy(n("FireX", i) + "_Offset"), xy(n("FireY", i));
-        xy(n("FireY", i) + "_Offset"), xy(n("FireTime", i)), xy(n("FireColor", i));
-    }
-    xy("FireConfirm"), xy("FireCancel");
-    // K, L, M: dialogs.
-    add("Size_K"), rgb("Color_K"), rgb("Color_K_AK"), xy("AKT"), xy("AKC"), add("AKC_W");
-    for (const char* s : {"MK_A", "MK_C", "MK_S", "MK_W", "AK_Cfm", "AK_Clear", "AK_Close"}) xy(s);
-    add("Size_L"), rgb("Color_L"), rgb("Color_L_MN"), xy("MNT"), xy("MNC"), add("MNC_W");
-    for (const char* s : {"MN_Cfm", "MN_Clear", "MN_Close"}) xy(s);
-    add("Size_M"), rgb("Color_M"), rgb("Color_M_MN"), xy("NewX"), xy("NewY");
-    xy("NewXVal"), add("NewXVal_W"), xy("NewYVal"), add("NewYVal_W");
-    for (const char* s : {"NewXY_Cfm", "NewXY_Clear", "NewXY_Close"}) xy(s);
-    return k;
+    const shell::SettingsTable table = shell::ParseSettingsTable(enabled);
+    std::set<std::string> asked;
+    const shell::KeyLog log = [&asked](std::string_view key) {
+        asked.insert(lower(std::string(key)));
+    };
+    shell::StartupProblems problems;
+    shell::Controls controls(nullptr);
+    shell::ResourceStore store(QStringLiteral(":/none"), &problems);
+    shell::LayoutPlacer placer(controls, store, table, "ORG" + std::to_string(n), n, problems, log);
+    orvan::skin::LayoutValues values;
+    orvan::skin::RunLayoutPass(placer, 1, values);
+
+    const shell::LanguageTables languages;
+    const keys::DialogSkin skin{store, table, languages, n, &problems, log};
+    NoHost host;
+    keys::TForm2 combination(skin, host);
+    keys::TForm3 macroName(skin, host);
+    keys::TForm4 keyStep(skin, host, keys::KeyStepKind::Press);
+    keys::TForm5 delay(skin, host);
+    keys::TForm6 xy(skin, host);
+    keys::TForm7 repeat(skin, host);
+    return asked;
 }
+
+// Keys the tables carry and no reader asks for: the pointer sliders' gaps, the
+// fire page's text colour (its buttons take the macro page's), the
+// combination-key dialog's text size (it takes Size_J) and the X/Y dialog's
+// button places (it places them by the macro name dialog's keys).
+const std::set<std::string> kCarriedButNotRead = {
+    "spd_d",         "dbspd_d",       "scrspd_d",     "color_j_r",   "color_j_g",
+    "color_j_b",     "size_k",        "newxy_cfm_x",  "newxy_cfm_y", "newxy_clear_x",
+    "newxy_clear_y", "newxy_close_x", "newxy_close_y"};
 
 struct Layout {
     std::string text;
@@ -152,7 +138,7 @@ struct Layout {
     int operator[](const std::string& key) const { return keys.number(key); }
 };
 
-TEST(LayoutTables, HoldExactlyTheKeysOfTheThirteenFamilies) {
+TEST(LayoutTables, HoldExactlyTheKeysTheirReadersAskFor) {
     struct Case {
         int table;
         size_t distinct;
@@ -166,9 +152,18 @@ TEST(LayoutTables, HoldExactlyTheKeysOfTheThirteenFamilies) {
         const std::vector<std::string> lines = keyLines(l.text);
         const std::set<std::string> present(lines.begin(), lines.end());
         EXPECT_EQ(present.size(), c.distinct);
-        const std::set<std::string> expected = expectedLayoutKeys(c.spdD);
-        for (const std::string& k : expected) EXPECT_TRUE(present.count(k)) << "missing " << k;
-        for (const std::string& k : present) EXPECT_TRUE(expected.count(k)) << "unknown " << k;
+        EXPECT_EQ(present.count("spd_d") == 1, c.spdD);
+        const std::set<std::string> asked = keysTheReadersAsk(c.table, l.text);
+        for (const std::string& k : asked) EXPECT_TRUE(present.count(k)) << "missing " << k;
+        for (const std::string& k : present) {
+            EXPECT_TRUE(asked.count(k) || kCarriedButNotRead.count(k)) << "unknown " << k;
+        }
+        for (const std::string& k : kCarriedButNotRead) {
+            EXPECT_FALSE(asked.count(k)) << "read after all: " << k;
+            if (k != "spd_d") {
+                EXPECT_TRUE(present.count(k)) << "missing " << k;
+            }
+        }
         // Every value is a number the layout pass can read.
         for (const std::string& k : present) (void)l[k];
         EXPECT_TRUE(l.problems.empty()) << l.problems.message();

@@ -5,11 +5,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "ShellFixture.h"
+#include "OrvanSkinProfile.h"
 
 namespace {
 
-using shelltest::SkinFixture;
+using orvantest::SkinFixture;
 
 QString N(int n) {
     return QString::number(n);

@@ -1,19 +1,12 @@
-#include "common/shell/LayoutPass.h"
+#include "orvandesk/skin/OrvanLayoutPass.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
-#include <functional>
 
-#include "common/shell/SkinLabel.h"
-#include "common/shell/SkinPicture.h"
 #include "common/shell/SkinStyle.h"
 
-namespace shell {
+namespace orvan::skin {
 
 namespace {
 
@@ -35,43 +28,19 @@ QString N(int n) {
     return QString::number(n);
 }
 
-bool IsTextControl(const QWidget* w) {
-    if (qobject_cast<const SkinPicture*>(w)) return false;
-    if (auto* label = qobject_cast<const QLabel*>(w)) return label->pixmap().isNull();
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-           qobject_cast<const QGroupBox*>(w);
+// The page strip, the overlays and the menu panels belong to families of
+// their own, not to the page's.
+bool SkipsPageText(const QString& name) {
+    return name.startsWith(QLatin1String("Pnl_")) ||
+           name.startsWith(QLatin1String("Disable_All")) || IsPageStripName(name);
 }
 
-// Every text control of a page, without the page strip, the overlays and the
-// menu panels, which belong to families of their own.
-void ForEachPageText(QWidget* page, const std::function<void(QWidget*)>& fn) {
-    if (page == nullptr) return;
-    for (QObject* child : page->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w == nullptr) continue;
-        const QString name = w->objectName();
-        if (name.startsWith(QLatin1String("Pnl_")) ||
-            name.startsWith(QLatin1String("Disable_All")) || IsPageStripName(name)) {
-            continue;
-        }
-        if (IsTextControl(w)) fn(w);
-        if (!qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QComboBox*>(w)) {
-            ForEachPageText(w, fn);
-        }
-    }
-}
-
-class LayoutPass {
+class OrvanLayout {
 public:
-    LayoutPass(Controls& controls, const ResourceStore& store, const LayoutPassInput& input,
-               StartupProblems& problems)
-        : c_(controls),
-          store_(store),
-          input_(input),
-          keys_(input.table, input.tableName, "org" + std::to_string(input.language), problems) {}
+    OrvanLayout(shell::LayoutPlacer& placer, int pageMark, LayoutValues& values)
+        : p_(placer), c_(placer.controls()), pageMark_(pageMark), v_(values) {}
 
-    LayoutValues run() {
+    void run() {
         pictures();
         familyA();
         familyB();
@@ -82,110 +51,57 @@ public:
         familyF();
         familyI();
         familyJ();
-        return v_;
     }
 
 private:
-    int num(const QString& key) const { return keys_.number(key.toStdString()); }
-    QWidget* w(const QString& name) const { return c_.find(name); }
+    int num(const QString& key) const { return p_.num(key); }
+    ColourRef rgb(const QString& prefix) const { return p_.colour(prefix); }
+    QWidget* w(const QString& name) const { return p_.w(name); }
     static void moveTo(QWidget* control, int x, int y) {
-        if (control != nullptr) control->move(x, y);
+        shell::LayoutPlacer::moveTo(control, x, y);
     }
     void setPicture(const QString& control, const QString& picture) {
-        ShowPicture(w(control), picture, store_);
+        p_.setPicture(control, picture);
     }
-    QString set(const QString& name) const {
-        return QStringLiteral("L%1_%2").arg(input_.language).arg(name);
-    }
-
-    // key_X, key_Y; moves the control there.
-    QPoint readXY(const QString& key) const { return QPoint(num(key + "_X"), num(key + "_Y")); }
-    void placeXY(const QString& key, const QString& control) {
-        const QPoint p = readXY(key);
-        moveTo(w(control), p.x(), p.y());
-    }
-    // A picture at p and its label over it with the picture's size.
+    QString set(const QString& name) const { return p_.set(name); }
+    QPoint readXY(const QString& key) const { return p_.readXY(key); }
+    void placeXY(const QString& key, const QString& control) { p_.placeXY(key, control); }
     void placePair(const QString& picture, const QString& label, QPoint p) {
-        QWidget* img = w(picture);
-        QWidget* lbl = w(label);
-        moveTo(img, p.x(), p.y());
-        if (lbl == nullptr) return;
-        if (img != nullptr) {
-            lbl->setGeometry(p.x(), p.y(), img->width(), img->height());
-        } else {
-            lbl->move(p);
-        }
+        p_.placePair(picture, label, p);
     }
-    // A swatch: frame picture, colour shape and click label at one place, the
-    // shape and label with the frame's size.
     void placeSwatch(const QString& key, const QString& frame, const QString& shape,
                      const QString& label) {
-        const QPoint p = readXY(key);
-        QWidget* img = w(frame);
-        moveTo(img, p.x(), p.y());
-        for (QWidget* other : {w(shape), w(label)}) {
-            if (other == nullptr) continue;
-            if (img != nullptr) {
-                other->setGeometry(p.x(), p.y(), img->width(), img->height());
-            } else {
-                other->move(p);
-            }
-        }
+        p_.placeSwatch(key, frame, shape, label);
     }
-    // An option: picture at p, its label offset by d; the label keeps its size
-    // unless grow is given, then it is the picture's size plus grow each way.
     void placeOption(const QString& picture, const QString& label, QPoint p, QPoint d,
                      int grow = -1) {
-        QWidget* img = w(picture);
-        QWidget* lbl = w(label);
-        moveTo(img, p.x(), p.y());
-        if (lbl == nullptr) return;
-        lbl->move(p + d);
-        if (grow >= 0 && img != nullptr) lbl->resize(img->width() + grow, img->height() + grow);
+        p_.placeOption(picture, label, p, d, grow);
     }
-    // An element with an enable key: shown and placed when the key is 1, hidden
-    // otherwise (X and Y are then not read).
     bool enabledElement(const QString& key, const QList<QWidget*>& pictures,
-                        const QList<QWidget*>& labels, int insetLeft = 0, int insetRight = 0) {
-        const bool on = num(key + "_Enable") == 1;
-        if (!on) {
-            for (QWidget* x : pictures + labels) x->hide();
-            return false;
-        }
-        const QPoint p = readXY(key);
-        for (qsizetype i = 0; i < pictures.size() || i < labels.size(); ++i) {
-            QWidget* img = i < pictures.size() ? pictures[i] : nullptr;
-            QWidget* lbl = i < labels.size() ? labels[i] : nullptr;
-            if (img != nullptr) {
-                img->move(p);
-                img->show();
-            }
-            if (lbl != nullptr) {
-                const QSize size = img != nullptr ? img->size() : lbl->size();
-                lbl->setGeometry(p.x() + insetLeft, p.y(), size.width() - insetLeft - insetRight,
-                                 size.height());
-                lbl->show();
-            }
-        }
-        return true;
+                        const QList<QWidget*>& labels) {
+        return p_.enabledElement(key, pictures, labels);
     }
     bool stripElement(const QString& key, const QString& base, int insetLeft = 0,
                       int insetRight = 0) {
-        return enabledElement(key, c_.copies("Img_" + base), c_.copies("Btn_" + base), insetLeft,
-                              insetRight);
+        return p_.stripElement(key, base, insetLeft, insetRight);
     }
-    void styleCopies(const QStringList& bases, int size, ColourRef colour) {
-        for (const QString& base : bases) {
-            for (QWidget* lbl : c_.copies("Btn_" + base)) {
-                SetFontSize(lbl, size);
-                SetTextColour(lbl, colour);
-            }
-        }
+    void styleCopies(const QStringList& bases, int size, ColourRef c) {
+        p_.styleCopies(bases, size, c);
     }
+    void slider(const QString& pictureBase, const QString& labelBase, int count, QPoint origin,
+                QPoint step) {
+        p_.slider(pictureBase, labelBase, count, origin, step);
+    }
+    QSize firstSize(const QString& name) const { return p_.sizeOf(name); }
+    void menuPanel(const QString& name, int width, int size, ColourRef text, ColourRef back,
+                   ColourRef border) {
+        p_.menuPanel(name, width, size, text, back, border);
+    }
+    void list(const QString& key, const QString& control) { p_.list(key, control); }
 
     void pictures() {
         for (int page = 1; page <= 6; ++page) setPicture("Img_Base_" + N(page), set("BackGround"));
-        const int mark = input_.pageMark;
+        const int mark = pageMark_;
         if (mark >= 1 && mark <= 3) {
             setPicture("Img_P1", set("Back1"));
         } else if (mark >= 4 && mark <= 6) {
@@ -196,7 +112,7 @@ private:
 
     void familyA() {
         const int size = num("Size_A");
-        const ColourRef colour = keys_.colour("Color_A");
+        const ColourRef colour = rgb("Color_A");
         styleCopies(kFamilyA, size, colour);
         stripElement("Btn_A2", "Confirm1");
         stripElement("Btn_A3", "Confirm2");
@@ -208,7 +124,7 @@ private:
 
     void familyB() {
         const int size = num("Size_B");
-        const ColourRef colour = keys_.colour("Color_B");
+        const ColourRef colour = rgb("Color_B");
         styleCopies(kFamilyB, size, colour);
         v_.btnSpaceF = num("Btn_Space_F");
         v_.btnSpaceB = num("Btn_Space_B");
@@ -243,14 +159,14 @@ private:
 
     void familyC() {
         const int size = num("Size_C");
-        const ColourRef colour = keys_.colour("Color_C");
+        const ColourRef colour = rgb("Color_C");
         for (int k = 1; k <= 12; ++k) {
-            SetFontSize(w("Key" + N(k)), size);
-            SetTextColour(w("Key" + N(k)), colour);
+            shell::SetFontSize(w("Key" + N(k)), size);
+            shell::SetTextColour(w("Key" + N(k)), colour);
         }
         for (int k = 1; k <= 8; ++k) {
-            SetFontSize(w("IB_ComboKey" + N(k)), size - 1);
-            SetTextColour(w("IB_ComboKey" + N(k)), colour);
+            shell::SetFontSize(w("IB_ComboKey" + N(k)), size - 1);
+            shell::SetTextColour(w("IB_ComboKey" + N(k)), colour);
         }
         placeXY("P1", "Img_P1");
         auto one = [this](const QString& name) {
@@ -291,32 +207,13 @@ private:
         return true;
     }
 
-    void menuPanel(const QString& name, int width, int size, ColourRef text, ColourRef back,
-                   ColourRef border) {
-        QWidget* panel = w(name);
-        if (panel == nullptr) return;
-        panel->resize(width, panel->height());
-        SetBoxColours(panel, std::nullopt, back, border);
-        for (QObject* child : panel->children()) {
-            auto* entry = qobject_cast<QWidget*>(child);
-            if (entry == nullptr) continue;
-            SetFontSize(entry, size);
-            SetTextColour(entry, text);
-            if (entry->objectName().startsWith(QLatin1String("ST_"))) {
-                entry->move(width - 24, entry->y());  // sub-menu arrow
-            } else {
-                entry->resize(width - 4, entry->height());
-            }
-        }
-    }
-
     void familyG() {
         const int size = num("Size_G");
-        v_.colourGText = keys_.colour("Color_G");
-        const ColourRef back = keys_.colour("Color_G_Back");
-        const ColourRef border = keys_.colour("Color_G_Border");
-        v_.colourGSF = keys_.colour("Color_G_SF");
-        v_.colourGSP = keys_.colour("Color_G_SP");
+        v_.colourGText = rgb("Color_G");
+        const ColourRef back = rgb("Color_G_Back");
+        const ColourRef border = rgb("Color_G_Border");
+        v_.colourGSF = rgb("Color_G_SF");
+        v_.colourGSP = rgb("Color_G_SP");
         const int main = num("M_L_W");
         const int special = num("SP_L_W");
         const int other = num("O_L_W");
@@ -327,20 +224,6 @@ private:
         }
     }
 
-    // Slider positions from (x, y) with a step of (dx, dy); its number labels,
-    // when it has them, 4 right of and 20 below their picture.
-    void slider(const QString& pictureBase, const QString& labelBase, int count, QPoint origin,
-                QPoint step) {
-        for (int i = 1; i <= count; ++i) {
-            const QPoint p = origin + step * (i - 1);
-            moveTo(w(pictureBase + N(i)), p.x(), p.y());
-            if (!labelBase.isEmpty()) moveTo(w(labelBase + N(i)), p.x() + 4, p.y() + 20);
-        }
-    }
-    QSize firstSize(const QString& name) const {
-        QWidget* first = w(name);
-        return first != nullptr ? first->size() : QSize(0, 0);
-    }
     void pointerSlider(const QString& key) {
         const QPoint p = readXY(key);
         slider("Img_" + key, "lbl_" + key, 11, p, QPoint(firstSize("Img_" + key + "1").width(), 0));
@@ -359,16 +242,17 @@ private:
     void familyD() {
         QWidget* page = w("gbPage2");
         const int size = num("Size_D");
-        ForEachPageText(page, [size](QWidget* x) { SetFontSize(x, size); });
-        for (int n = 1; n <= 8; ++n) SetFontSize(w("lbl_DPI" + N(n)), size + 1);
-        SetFontSize(w("lbl_AIMDPI"), size + 1);
-        v_.colourDSelected = keys_.colour("Color_D_Selected");
-        v_.colourDNotSelected = keys_.colour("Color_D_notSelected");
-        const ColourRef back = keys_.colour("Color_D_Back");
-        const ColourRef border = keys_.colour("Color_D_Border");
+        shell::ForEachPageText(page, SkipsPageText,
+                               [size](QWidget* x) { shell::SetFontSize(x, size); });
+        for (int n = 1; n <= 8; ++n) shell::SetFontSize(w("lbl_DPI" + N(n)), size + 1);
+        shell::SetFontSize(w("lbl_AIMDPI"), size + 1);
+        v_.colourDSelected = rgb("Color_D_Selected");
+        v_.colourDNotSelected = rgb("Color_D_notSelected");
+        const ColourRef back = rgb("Color_D_Back");
+        const ColourRef border = rgb("Color_D_Border");
         for (int k = 1; k <= 3; ++k) {
-            SetBoxColours(w("Edt_Repeat" + N(k)), std::nullopt, back, border);
-            SetBoxColours(w("Edt_DelayTime" + N(k)), std::nullopt, back, border);
+            shell::SetBoxColours(w("Edt_Repeat" + N(k)), std::nullopt, back, border);
+            shell::SetBoxColours(w("Edt_DelayTime" + N(k)), std::nullopt, back, border);
         }
         placeXY("P2", "Img_P2");
         for (int k = 1; k <= 3; ++k) {
@@ -403,10 +287,10 @@ private:
     void familyE() {
         QWidget* page = w("gbPage3");
         const int size = num("Size_E");
-        const ColourRef colour = keys_.colour("Color_E");
-        ForEachPageText(page, [&](QWidget* x) {
-            SetFontSize(x, size);
-            SetTextColour(x, colour);
+        const ColourRef colour = rgb("Color_E");
+        shell::ForEachPageText(page, SkipsPageText, [&](QWidget* x) {
+            shell::SetFontSize(x, size);
+            shell::SetTextColour(x, colour);
         });
         placeXY("P3", "Img_P3");
         const QPoint p = readXY("StepTime");
@@ -421,12 +305,6 @@ private:
         }
     }
 
-    void list(const QString& key, const QString& control) {
-        const QPoint p = readXY(key);
-        const int h = num(key + "_H");
-        const int wd = num(key + "_W");
-        if (QWidget* x = w(control)) x->setGeometry(p.x(), p.y(), wd, h);
-    }
     // Three delay options in a column H apart, their labels 2 to the left.
     void delayOptions(const QString& key, const QStringList& names) {
         const QPoint p = readXY(key);
@@ -441,37 +319,38 @@ private:
         for (const char* group : groups) {
             QWidget* g = w(group);
             if (g == nullptr) continue;
-            SetBackgroundColour(g, v_.colourFBack);
-            ForEachPageText(g, [this](QWidget* x) { SetTextColour(x, v_.colourFFont); });
+            shell::SetBackgroundColour(g, v_.colourFBack);
+            shell::ForEachPageText(g, SkipsPageText,
+                                   [this](QWidget* x) { shell::SetTextColour(x, v_.colourFFont); });
         }
     }
 
     void familyF() {
         QWidget* page = w("gbPage4");
         v_.sizeF = num("Size_F");
-        v_.colourF = keys_.colour("Color_F");
-        v_.colourFListBack = keys_.colour("Color_F_LBack");
-        v_.colourFListBorder = keys_.colour("Color_F_LBorder");
-        v_.colourFFont = keys_.colour("Color_F_Font");
-        v_.colourFBack = keys_.colour("Color_F_Back");
-        ForEachPageText(page, [this](QWidget* x) {
-            SetFontSize(x, v_.sizeF);
-            SetTextColour(x, v_.colourF);
+        v_.colourF = rgb("Color_F");
+        v_.colourFListBack = rgb("Color_F_LBack");
+        v_.colourFListBorder = rgb("Color_F_LBorder");
+        v_.colourFFont = rgb("Color_F_Font");
+        v_.colourFBack = rgb("Color_F_Back");
+        shell::ForEachPageText(page, SkipsPageText, [this](QWidget* x) {
+            shell::SetFontSize(x, v_.sizeF);
+            shell::SetTextColour(x, v_.colourF);
         });
         for (const char* name :
              {"LB_PCMacroName", "LB_MacroName", "LB_macro", "LB_FireMacroName", "LB_FireMacro"}) {
-            SetBoxColours(w(name), v_.colourF, v_.colourFListBack, v_.colourFListBorder);
+            shell::SetBoxColours(w(name), v_.colourF, v_.colourFListBack, v_.colourFListBorder);
         }
         groupColours({"Gb_Delay", "Gb_Insert"});
         for (const QString& name : kMacroListMenus) {
             QWidget* panel = w(name);
             if (panel == nullptr) continue;
-            SetBackgroundColour(panel, v_.colourFBack);
+            shell::SetBackgroundColour(panel, v_.colourFBack);
             for (QObject* child : panel->children()) {
                 if (auto* entry = qobject_cast<QWidget*>(child)) {
-                    SetFontSize(entry, v_.sizeF);
-                    SetTextColour(entry, v_.colourFFont);
-                    SetBackgroundColour(entry, v_.colourFBack);
+                    shell::SetFontSize(entry, v_.sizeF);
+                    shell::SetTextColour(entry, v_.colourFFont);
+                    shell::SetBackgroundColour(entry, v_.colourFBack);
                 }
             }
         }
@@ -514,12 +393,12 @@ private:
     void familyI() {
         QWidget* page = w("gbPage5");
         const int size = num("Size_I");
-        const ColourRef colour = keys_.colour("Color_I");
-        ForEachPageText(page, [&](QWidget* x) {
-            SetFontSize(x, size);
-            SetTextColour(x, colour);
+        const ColourRef colour = rgb("Color_I");
+        shell::ForEachPageText(page, SkipsPageText, [&](QWidget* x) {
+            shell::SetFontSize(x, size);
+            shell::SetTextColour(x, colour);
         });
-        SetFontSize(w("lbl_LoadBIN"), size + 2);
+        shell::SetFontSize(w("lbl_LoadBIN"), size + 2);
         placeXY("P5", "Img_P5");
         placeXY("lbl_BINPath", "lbl_BINPath");
         placeXY("lbl_LoadBin", "lbl_LoadBIN");
@@ -531,24 +410,24 @@ private:
     void familyJ() {
         QWidget* page = w("gbPage6");
         v_.sizeJ = num("Size_J");
-        const ColourRef font = keys_.colour("Color_J_Font");
-        const ColourRef back = keys_.colour("Color_J_Back");
-        const ColourRef border = keys_.colour("Color_J_Border");
-        ForEachPageText(page, [&](QWidget* x) {
-            SetFontSize(x, v_.sizeJ);
-            SetTextColour(x, v_.colourF);
+        const ColourRef font = rgb("Color_J_Font");
+        const ColourRef back = rgb("Color_J_Back");
+        const ColourRef border = rgb("Color_J_Border");
+        shell::ForEachPageText(page, SkipsPageText, [&](QWidget* x) {
+            shell::SetFontSize(x, v_.sizeJ);
+            shell::SetTextColour(x, v_.colourF);
         });
         for (int k = 1; k <= 3; ++k) {
             for (const QString& edit :
                  {"Edt_FireCnt" + N(k), "Edt_FireX" + N(k), "Edt_FireX" + N(k) + "Offset",
                   "Edt_FireY" + N(k), "Edt_FireY" + N(k) + "Offset", "Edt_FireTime" + N(k)}) {
-                SetBoxColours(w(edit), font, back, border);
+                shell::SetBoxColours(w(edit), font, back, border);
             }
         }
         // The fire page's delay and insert boxes look like the macro page's.
         groupColours({"GB_FireDelay", "Gb_FireInsert"});
-        SetFontSize(w("Btn_FireConfirm"), v_.sizeJ + 2);
-        SetFontSize(w("Btn_FireExit"), v_.sizeJ + 2);
+        shell::SetFontSize(w("Btn_FireConfirm"), v_.sizeJ + 2);
+        shell::SetFontSize(w("Btn_FireExit"), v_.sizeJ + 2);
         placeXY("P6", "Img_P6");
         for (int k = 1; k <= 7; ++k) {
             placePair("Img_Fire" + N(k), "Btn_Fire" + N(k), readXY("Fire" + N(k)));
@@ -569,11 +448,10 @@ private:
         placePair("Img_FireExit", "Btn_FireExit", readXY("FireCancel"));
     }
 
-    Controls& c_;
-    const ResourceStore& store_;
-    const LayoutPassInput& input_;
-    TableKeys keys_;
-    LayoutValues v_;
+    shell::LayoutPlacer& p_;
+    shell::Controls& c_;
+    int pageMark_;
+    LayoutValues& v_;
 };
 
 }  // namespace
@@ -585,19 +463,8 @@ bool IsPageStripName(const QString& objectName) {
     return pattern.match(objectName).hasMatch();
 }
 
-LayoutValues RunLayoutPass(Controls& controls, const ResourceStore& store,
-                           const LayoutPassInput& input, StartupProblems& problems) {
-    return LayoutPass(controls, store, input, problems).run();
+void RunLayoutPass(shell::LayoutPlacer& placer, int pageMark, LayoutValues& values) {
+    OrvanLayout(placer, pageMark, values).run();
 }
 
-void PlaceWebStrip(Controls& controls, const OrgOptions& options) {
-    const auto pictures = controls.copies("Img_Web");
-    const auto labels = controls.copies("Btn_Web");
-    for (qsizetype i = 0; i < pictures.size(); ++i) pictures[i]->move(options.webX, options.webY);
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        const QSize s = i < pictures.size() ? pictures[i]->size() : labels[i]->size();
-        labels[i]->setGeometry(options.webX, options.webY, s.width(), s.height());
-    }
-}
-
-}  // namespace shell
+}  // namespace orvan::skin

@@ -16,7 +16,7 @@ namespace {
 
 class SkinControlsTest : public ::testing::Test {
 protected:
-    void SetUp() override { shelltest::FillFixtureResources(store); }
+    void SetUp() override { shelltest::FillStatePictures(store); }
     shell::SkinPicture* picture() { return new shell::SkinPicture(&page); }
     shell::ResourceStore store{":/shelltest"};
     QWidget page;

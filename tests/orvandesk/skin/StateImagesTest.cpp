@@ -6,12 +6,11 @@
 #include <QEnterEvent>
 #include <QTest>
 
-#include "ShellFixture.h"
+#include "OrvanSkinProfile.h"
 
 namespace {
 
-using shell::ButtonKind;
-using shelltest::SkinFixture;
+using orvantest::SkinFixture;
 
 QString N(int n) {
     return QString::number(n);
@@ -28,29 +27,33 @@ void Leave(QWidget* w) {
 }
 
 TEST(StateImages, KindsByLabelName) {
-    const std::pair<const char*, std::optional<ButtonKind>> cases[] = {
-        {"Btn_Confirm3_4", ButtonKind::A},
-        {"Btn_Exit2_1", ButtonKind::A},
-        {"Btn_Main_2", ButtonKind::B},
-        {"Btn_Save_5", ButtonKind::B},
-        {"Btn_Macro", ButtonKind::B},
-        {"Key12", ButtonKind::C},
-        {"Btn_Lang3_1", ButtonKind::D},
-        {"Btn_LoadBIN", ButtonKind::E},
-        {"Btn_SaveMacro", ButtonKind::F},
-        {"Btn_FireOK", ButtonKind::G},
-        {"Btn_Edit", ButtonKind::H},
-        {"Btn_Exit1_3", ButtonKind::I},
-        {"Btn_Mini_1", ButtonKind::J},
-        {"Btn_Web_2", ButtonKind::Web},
-        {"Btn_InsertStart", ButtonKind::MacroStart},
-        {"Btn_FireExit", ButtonKind::FireButton},
-        {"Btn_Fire7", ButtonKind::FirePreset},
+    const auto d = orvan::skin::Description(std::make_shared<orvan::skin::LayoutValues>());
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"Btn_Confirm3_4", "A"},
+        {"Btn_Exit2_1", "A"},
+        {"Btn_Main_2", "B"},
+        {"Btn_Save_5", "B"},
+        {"Btn_Macro", "B"},
+        {"Key12", "C"},
+        {"Btn_Lang3_1", "D"},
+        {"Btn_LoadBIN", "E"},
+        {"Btn_SaveMacro", "F"},
+        {"Btn_FireOK", "G"},
+        {"Btn_Edit", "H"},
+        {"Btn_Exit1_3", "I"},
+        {"Btn_Mini_1", "J"},
+        {"Btn_Web_2", "Web"},
+        {"Btn_InsertStart", "MacroStart"},
+        {"Btn_FireExit", "FireButton"},
+        {"Btn_Fire7", "FirePreset"},
         {"Key13", std::nullopt},
         {"Btn_Fire8", std::nullopt},
         {"Btn_MacroX_1", std::nullopt},
     };
-    for (const auto& [name, kind] : cases) EXPECT_EQ(shell::ButtonKindOf(name), kind) << name;
+    for (const auto& [name, kind] : cases) {
+        const shell::ButtonKind* found = shell::ButtonKindOf(d.stateImages, name);
+        EXPECT_EQ(found ? std::optional(found->name) : std::nullopt, kind) << name;
+    }
 }
 
 TEST(StateImages, HoverOnAnotherPagesButtonLeavesTheCurrentOneSelected) {
@@ -115,7 +118,7 @@ TEST(StateImages, PressedPicturesAndFirePresets) {
     QTest::mouseClick(f.find("Btn_New"), Qt::LeftButton);
     EXPECT_EQ(f.picture("Img_New"), "MacroS_03");
 
-    f.host.state.firePreset = 1;
+    f.host.state.selected[orvan::skin::kFirePresetGroup] = 1;
     for (int k = 1; k <= 2; ++k) {
         Enter(f.find("Btn_Fire" + N(k)));
         EXPECT_EQ(f.picture("Img_Fire" + N(k)), "Gun" + N(k) + "_02");

@@ -1,10 +1,8 @@
-// The skin machinery against orvandesk's shipped tables and artwork: every key
-// the passes read and every picture they show must be there.
+// orvandesk's description against its shipped tables and artwork (that every
+// language builds without a missing key or picture is a shared suite).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
-#include "ShellFixture.h"
+#include "OrvanSkinProfile.h"
 #include "common/shell/SkinStyle.h"
 
 namespace {
@@ -13,33 +11,13 @@ QString N(int n) {
     return QString::number(n);
 }
 
-struct ShippedSkin {
-    ShippedSkin() : window(shelltest::MakeFixtureWindow()) {
-        skin = std::make_unique<shell::Skin>(window.get(), store, host);
-        skin->LoadSkinBackground();
-        skin->LoadDefaultSkinImages();
-        skin->ReadOrgTable();
-        skin->LoadLanguageTables();
-        skin->AttachStateImages();
-        skin->ApplyLayoutAndTexts();
-        skin->SwitchLanguage(1);
-    }
-    QWidget* find(const QString& name) const { return skin->controls().find(name); }
-
-    std::unique_ptr<QWidget> window;
-    shell::ResourceStore store;  // ":/res", as in the program
-    shelltest::FixtureHost host;
-    std::unique_ptr<shell::Skin> skin;
+struct ShippedSkin : orvantest::SkinFixture {
+    ShippedSkin() : orvantest::SkinFixture({}, /*shipped=*/true) {}
 };
 
-TEST(ShippedResources, EveryLanguageBuildsWithoutAMissingKeyOrPicture) {
+TEST(ShippedResources, WindowSizeAndOptions) {
     ShippedSkin s;
     EXPECT_EQ(s.skin->LoadSkinBackground(), QSize(1030, 662));
-    for (int k : {2, 3, 1}) {
-        s.skin->SwitchLanguage(k);
-        EXPECT_TRUE(s.skin->problems().empty()) << "language " << k << "\n"
-                                                << s.skin->problems().message();
-    }
     EXPECT_FALSE(s.skin->org().textRolling());
     EXPECT_EQ(s.skin->org().gun6Num, 2);
     EXPECT_EQ(s.skin->org().gun7Num, 3);
