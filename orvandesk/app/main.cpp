@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "common/platform/clock/Clock.h"
@@ -22,6 +23,26 @@
 #include "orvandesk/exchange/Connection.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/window/MainWindow.h"
+
+namespace {
+
+// Ends a test run once the first read from the mouse is on the window.
+class QuitWhenConnected : public orvan::SessionObserver {
+public:
+    explicit QuitWhenConnected(std::function<void()> finish) : finish_(std::move(finish)) {}
+    void imageDistributed(orvan::ImageEvent event, bool) override {
+        if (event != orvan::ImageEvent::ReadFromMouse || done_) return;
+        done_ = true;
+        // After the read's sequence has put the pages right.
+        QTimer::singleShot(0, finish_);
+    }
+
+private:
+    std::function<void()> finish_;
+    bool done_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -39,7 +60,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
                                        QStringLiteral("Quit after <ms> milliseconds."),
                                        QStringLiteral("ms"));
-    parser.addOptions({simulate, screenshot, quitAfter});
+    const QCommandLineOption quitWhenConnected(
+        QStringLiteral("quit-when-connected"),
+        QStringLiteral("Quit as soon as the mouse is connected and its memory read."));
+    parser.addOptions({simulate, screenshot, quitAfter, quitWhenConnected});
     parser.process(app);
 
     shell::SingleInstance instance(QString::fromLatin1(orvandesk::kMainWindowCaption));
@@ -86,23 +110,27 @@ int main(int argc, char** argv) {
         panel->showBeside(window);
     }
 
-    if (parser.isSet(quitAfter)) {
-        const int ms = parser.value(quitAfter).toInt();
-        const QString path = parser.value(screenshot);
-        QTimer::singleShot(std::max(0, ms), &window, [&window, path] {
-            if (!path.isEmpty()) {
-                if (window.grab().save(path)) {
-                    std::printf("%s\n", qPrintable(path));
-                } else {
-                    std::fprintf(stderr, "Cannot save %s\n", qPrintable(path));
-                }
-                std::fflush(stdout);
+    // Test and documentation runs: save the picture asked for, then quit.
+    const QString path = parser.value(screenshot);
+    auto finish = [&window, path] {
+        if (!path.isEmpty()) {
+            if (window.grab().save(path)) {
+                std::printf("%s\n", qPrintable(path));
+            } else {
+                std::fprintf(stderr, "Cannot save %s\n", qPrintable(path));
             }
-            window.close();
-            QCoreApplication::quit();
-        });
+            std::fflush(stdout);
+        }
+        window.close();
+        QCoreApplication::quit();
+    };
+    if (parser.isSet(quitAfter)) {
+        QTimer::singleShot(std::max(0, parser.value(quitAfter).toInt()), &window, finish);
     }
+    QuitWhenConnected quitter(finish);
+    if (parser.isSet(quitWhenConnected)) session.addObserver(&quitter);
     const int rc = app.exec();
+    session.removeObserver(&quitter);
     panel.reset();
     return rc;
 }

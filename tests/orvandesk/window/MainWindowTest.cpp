@@ -9,7 +9,7 @@
 #include "common/shell/Skin.h"
 #include "common/shell/SkinPicture.h"
 #include "common/shell/window/BusyWindow.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
 namespace {

@@ -14,7 +14,7 @@
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/window/LightingPage.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
 namespace {

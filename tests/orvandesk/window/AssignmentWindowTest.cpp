@@ -10,7 +10,7 @@
 #include "common/shell/Controls.h"
 #include "common/shell/Skin.h"
 #include "orvandesk/image/ImageLayout.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
 namespace {

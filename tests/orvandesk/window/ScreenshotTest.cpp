@@ -10,7 +10,7 @@
 #include "common/keys/dialogs/CombinationKeyDialog.h"
 #include "orvandesk/app/SimulatedMouseStore.h"
 #include "orvandesk/app/SimulatorPanel.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
 namespace {

@@ -6,7 +6,7 @@
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/image/SectionDefaults.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
 namespace {

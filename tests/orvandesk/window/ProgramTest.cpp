@@ -20,14 +20,16 @@ TEST(ProgramTest, ConnectsToTheSimulatedMouseAndReadsItsMemoryOnce) {
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ORVANDESK_HID_TRACE"), trace);
-    // 50 times faster: the first tick after 70 ms, connected well within the run.
+    // 50 times faster: the first tick after 70 ms.
     env.insert(QStringLiteral("ORVANDESK_TIME_SCALE"), QStringLiteral("50"));
 
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ORVANDESK_EXE),
                   {QStringLiteral("--simulate"), QStringLiteral("--screenshot"), picture,
-                   QStringLiteral("--quit-after"), QStringLiteral("5000")});
+                   QStringLiteral("--quit-when-connected"),
+                   // Only a cap: the program quits once it is connected.
+                   QStringLiteral("--quit-after"), QStringLiteral("60000")});
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(program.readAllStandardOutput().trimmed(), picture.toLocal8Bit());

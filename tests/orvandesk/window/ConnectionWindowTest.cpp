@@ -9,7 +9,7 @@
 #include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/image/SectionDefaults.h"
 #include "sim/orvan/OtherHidDevice.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "orvandesk/image/ImageLayout.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/window/WindowFixture.h"
+#include "tests/orvandesk/window/WindowFixture.h"
 
 #include <QFile>
 
