@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "common/platform/clock/Clock.h"
 #include "common/platform/hid/HidTrace.h"
 #include "common/platform/hid/SimulatedHidSystem.h"
+#include "common/platform/hidraw/HidrawHotplug.h"
 #include "common/platform/hidraw/HidrawSystem.h"
 #include "common/platform/pointer/DesktopPointer.h"
 #include "common/shell/window/SingleInstance.h"
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("orvandesk"));
     QCoreApplication::setApplicationName(QStringLiteral("orvandesk"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvandesk.orvandesk"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -103,6 +107,20 @@ int main(int argc, char** argv) {
     window.show();
     // The simulator's window alone does not keep the program running.
     session.startDetection();
+
+    // Real hardware: a mouse plugged in is looked for at once, not on the next
+    // beat of the detection timer.
+    platform::HidHotplugPtr hotplug;
+    std::unique_ptr<QSocketNotifier> hotplugNotifier;
+    if (!parser.isSet(simulate)) hotplug = platform::makeHidrawHotplug();
+    if (hotplug) {
+        hotplugNotifier =
+            std::make_unique<QSocketNotifier>(hotplug->waitHandle(), QSocketNotifier::Read);
+        QObject::connect(hotplugNotifier.get(), &QSocketNotifier::activated, &session, [&] {
+            // Only between sequences: the detection timer is stopped while one runs.
+            if (hotplug->drain() && session.DevTimer().isActive()) session.DevTimerTimer();
+        });
+    }
 
     std::unique_ptr<orvandesk::SimulatorPanel> panel;
     if (store) {

@@ -35,7 +35,7 @@ private:
 
 OrvanSession::OrvanSession(std::shared_ptr<platform::HidSystem> hid, platform::Clock& clock,
                            int devTimerIntervalMs)
-    : clock_(clock), link_(std::move(hid), linkHost_, kProbes), device_(link_) {
+    : clock_(clock), hid_(hid), link_(std::move(hid), linkHost_, kProbes), device_(link_) {
     devTimer_.setObjectName(QStringLiteral("DevTimer"));
     devTimer_.setInterval(devTimerIntervalMs);
     connect(&devTimer_, &QTimer::timeout, this, &OrvanSession::DevTimerTimer);
@@ -79,6 +79,26 @@ void OrvanSession::configure(const DefaultImages& defaults, uint8_t revManuId, u
 
 void OrvanSession::DevTimerTimer() {
     connection_->DevTimerTimer();
+    refreshAccess();
+}
+
+std::vector<std::string> OrvanSession::InaccessibleMice() const {
+    std::vector<std::string> paths;
+    for (const auto& ids : connection_->DeviceIdList()) {
+        if (ids.vendorId == 0 || ids.productId == 0) continue;
+        for (std::string& p : hid_->inaccessible(static_cast<uint16_t>(ids.vendorId),
+                                                 static_cast<uint16_t>(ids.productId)))
+            paths.push_back(std::move(p));
+    }
+    return paths;
+}
+
+void OrvanSession::refreshAccess() {
+    // Only asked while no mouse is connected: a connected one is in reach.
+    const bool blocked = !connectionUsable() && !InaccessibleMice().empty();
+    if (blocked == accessBlocked_) return;
+    accessBlocked_ = blocked;
+    notify([blocked](SessionObserver& o) { o.accessBlocked(blocked); });
 }
 
 void OrvanSession::close() {

@@ -97,6 +97,10 @@ public:
     bool connectionUsable() const { return link_.usable(); }
     bool detectedI2c() const;
     bool configuredI2c() const;
+    // Interfaces with the expected ids that are present but that this user
+    // may not open: the mouse is there, the system keeps it from us.
+    std::vector<std::string> InaccessibleMice() const;
+    bool accessBlocked() const { return accessBlocked_; }
 
     // --- Sequences
     // Btn_Read: the mouse's image into DataBuf, the pages told, the reader on.
@@ -145,6 +149,9 @@ private:
 
     // DataBuf into the models, then every observer told.
     void distributed(ImageEvent event, bool workingReplaced);
+    // After a detection tick: tells the observers when a present mouse
+    // becomes or stops being out of reach.
+    void refreshAccess();
     void startNotificationReader();
     template <class F>
     void notify(F&& f) {
@@ -164,6 +171,7 @@ private:
     void readImage() override;
 
     platform::Clock& clock_;
+    std::shared_ptr<platform::HidSystem> hid_;
     SessionHost quietHost_;
     SessionHost* host_ = &quietHost_;
     std::vector<SessionObserver*> observers_;
@@ -189,6 +197,7 @@ private:
     LiveWriter live_{device_, loading_};
     bool profileRefreshPending_ = false;
     bool dpiRefreshPending_ = false;
+    bool accessBlocked_ = false;
 };
 
 }  // namespace orvan

@@ -51,6 +51,9 @@ public:
     virtual void idsRead(uint8_t /*manufacturerId*/, uint8_t /*productId*/) {}
     // The check of the patch code found in a read.
     virtual void patchCheckRead(uint16_t /*check*/) {}
+    // No mouse could be opened, but one with the expected ids is present and
+    // this user may not open it (true), or that is over (false).
+    virtual void accessBlocked(bool /*blocked*/) {}
 };
 
 }  // namespace orvan

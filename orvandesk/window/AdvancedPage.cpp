@@ -1,6 +1,7 @@
 #include "orvandesk/window/AdvancedPage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QRadioButton>
 
@@ -367,6 +368,10 @@ void AdvancedPage::ReportRate_OnClick(int option) {
 // --- Pointer settings
 
 void AdvancedPage::showPointer() {
+    // The program's own lists scroll as the desktop is told to; one screen
+    // per notch has no such setting and keeps Qt's default.
+    if (pointer_.state().wheelLines > 0)
+        QApplication::setWheelScrollLines(pointer_.state().wheelLines);
     const auto style = shell::SkinSlider::StyleOf(c_.skin.org().dpiLedStatus);
     const orvan::PointerState& s = pointer_.state();
     for (auto [slider, position] :

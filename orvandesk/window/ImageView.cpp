@@ -4,6 +4,7 @@
 // reset, save and load sequences.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -136,6 +137,30 @@ void TForm1::patchCheckRead(uint16_t check) {
 
 void TForm1::dpiLevelChanged(int level) {
     advanced_->showCurrentLevel(level);
+}
+
+void TForm1::accessBlocked(bool blocked) {
+    if (accessHint_ == nullptr) {
+        // Selectable, so the command that installs the rule can be copied.
+        accessHint_ = new QLabel(control(QStringLiteral("gbPage1")));
+        accessHint_->setObjectName(QStringLiteral("lbl_AccessHint"));
+        accessHint_->setWordWrap(true);
+        accessHint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        accessHint_->setStyleSheet(QStringLiteral(
+            "#lbl_AccessHint { background-color: rgba(20, 20, 22, 230); color: #F0F0F0;"
+            " border: 1px solid #FF8A1F; padding: 10px; }"));
+        accessHint_->setGeometry(skinWidth_ / 2 - 330, skinHeight_ - 190, 660, 150);
+    }
+    accessHint_->setVisible(blocked);
+    if (blocked) {
+        showAccessHint();
+        accessHint_->raise();
+    }
+}
+
+void TForm1::showAccessHint() {
+    if (accessHint_ == nullptr) return;
+    accessHint_->setText(languageText("Str800") + QStringLiteral("\n\n") + languageText("Str801"));
 }
 
 void TForm1::setEngineeringButtonsEnabled(bool enabled) {

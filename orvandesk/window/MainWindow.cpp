@@ -333,6 +333,7 @@ void TForm1::Btn_LangClick(int k) {
     if (auto* link = control<QLabel>(QStringLiteral("Btn_WebLink"))) {
         link->setText(QString::fromStdString(skin_->org().web));
     }
+    showAccessHint();
 }
 
 bool TForm1::connectionUsable() const {

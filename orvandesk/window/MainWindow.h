@@ -17,6 +17,7 @@
 #include "orvandesk/window/WindowEnvironment.h"
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 
 namespace orvan {
@@ -72,6 +73,7 @@ public:
     void identityRefused() override { RefreshErrorAP(); }
     void idsRead(uint8_t manufacturerId, uint8_t productId) override;
     void patchCheckRead(uint16_t check) override;
+    void accessBlocked(bool blocked) override;
 
     // --- Frame
     void RefreshFormMessagDialog(const QString& text) override;
@@ -156,6 +158,7 @@ private:
     orvan::DefaultImages loadDefaultImages();
     // Empties the device macro lists (and the name list, or the two script memos).
     void clearMacroViews(bool withNameList);
+    void showAccessHint();
 
     orvan::OrvanSession& session_;
     WindowEnvironment env_;
@@ -166,6 +169,8 @@ private:
     FactoryGestures* gestures_ = nullptr;
     FileButtons* files_ = nullptr;
 
+    // Over the no-device view while the mouse is present but out of reach.
+    QLabel* accessHint_ = nullptr;
     int skinWidth_ = 1030;
     int skinHeight_ = 662;
     bool noDeviceView_ = false;
