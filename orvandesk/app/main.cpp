@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
         panel = std::make_unique<orvandesk::SimulatorPanel>(*store);
         panel->showBeside(window);
     }
+    // Closing the main window ends the program, the simulator's window too.
+    QObject::connect(&window, &shell::SkinnedWindow::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 
     // Test and documentation runs: save the picture asked for, then quit.
     const QString path = parser.value(screenshot);
@@ -139,8 +142,8 @@ int main(int argc, char** argv) {
             }
             std::fflush(stdout);
         }
+        // Closing the main window alone must end the program.
         window.close();
-        QCoreApplication::quit();
     };
     if (parser.isSet(quitAfter)) {
         QTimer::singleShot(std::max(0, parser.value(quitAfter).toInt()), &window, finish);

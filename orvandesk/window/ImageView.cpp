@@ -109,6 +109,16 @@ void TForm1::OnMouseLostView() {
     RefreshErrorAP();
     clearMacroViews(true);
     setOverlaysVisible(true);
+    // Waiting for the mouse blocks the settings, never closing the window or
+    // choosing its language.
+    for (int n = 1; n <= 5; ++n) {
+        for (const char* base : {"Exit1", "Exit2", "Mini", "Lang1", "Lang2", "Lang3"}) {
+            for (const char* kind : {"Img", "Btn"}) {
+                if (QWidget* w = control(QStringLiteral("%1_%2_%3").arg(QLatin1String(kind), QLatin1String(base)).arg(n)))
+                    w->raise();
+            }
+        }
+    }
     RefreshFormMessagDialog(languageText("Str100") + QStringLiteral("\r\r") +
                             languageText("Str101"));
 }

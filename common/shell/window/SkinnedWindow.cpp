@@ -143,6 +143,7 @@ void SkinnedWindow::closeEvent(QCloseEvent* event) {
     if (tray_ != nullptr) tray_->hide();
     if (busy_) busy_->hide();
     event->accept();
+    emit closed();
 }
 
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -77,6 +77,10 @@ public:
     // Brings the window back from a second start of the program.
     void activateFromSecondStart();
 
+signals:
+    // The window was closed: the program ends with it.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

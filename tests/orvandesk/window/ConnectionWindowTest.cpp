@@ -125,6 +125,25 @@ TEST_F(WindowTest, UnpluggingTheMouseShowsTheDefaultsAndTheLostMessage) {
     EXPECT_TRUE(find("Disable_All_1")->isHidden());
 }
 
+TEST_F(WindowTest, WhileTheMouseIsAwayTheWindowButtonsStillAct) {
+    startConnected();
+    hid->unplug(mouse.get());
+    tick();
+    ASSERT_FALSE(find("Disable_All_1")->isHidden()) << "the settings stay blocked";
+    // What a click at each button's place reaches: the button, not the overlay.
+    auto under = [this](const char* name) {
+        QWidget* w = find(name);
+        return window->childAt(w->mapTo(window.get(), w->rect().center()));
+    };
+    for (const char* name : {"Btn_Exit1_1", "Btn_Mini_1", "Btn_Lang1_1", "Btn_Lang2_1"})
+        EXPECT_EQ(under(name), find(name)) << name;
+    EXPECT_EQ(under("Key1"), find("Disable_All_1"));
+    QTest::mouseClick(under("Btn_Lang2_1"), Qt::LeftButton);
+    EXPECT_EQ(window->languageNumber(), 2);
+    QTest::mouseClick(under("Btn_Exit1_1"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
 struct IdCase {
     uint8_t manufacturer;
     uint8_t product;

@@ -1,6 +1,7 @@
 // The program itself with --simulate on a scaled clock: it connects to the
-// simulated mouse by itself, reads its memory once, and saves the picture it
-// was asked for.
+// simulated mouse by itself, reads its memory once, saves the picture it was
+// asked for, and ends when its main window closes (the simulator's window
+// does not keep it running).
 
 #include <gtest/gtest.h>
 #include <QFile>
