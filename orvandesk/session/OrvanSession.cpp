@@ -302,6 +302,13 @@ void OrvanSession::SwitchKeySet(int k, bool gunSet) {
     live_.set(setting::SwitchParam3, k == 2 ? uint8_t{0x20} : uint8_t{0x00});
     live_.set(setting::KeySet, static_cast<uint8_t>(nibble * 16 + (k - 1)));
     image_.working[field::ProfileSelect] = kKeySetByte[k - 1];
+    liveKeySet_ = k - 1;
+}
+
+int OrvanSession::currentKeySet() const {
+    if (liveKeySet_ >= 0) return liveKeySet_;
+    const int k = image_.working[field::ProfileSelect] & 0x0F;
+    return k <= 2 ? k : -1;
 }
 
 void OrvanSession::RefreshCurrentProfileStatus() {
@@ -315,7 +322,10 @@ void OrvanSession::RefreshCurrentProfileStatus() {
         device_.ReadDeviceMemory(field::ProfileSelect, std::span(&byte, 1), false);
         k = byte & 0x0F;
     }
-    if (k >= 0 && k <= 2) notify([k](SessionObserver& o) { o.keySetChanged(k); });
+    if (k >= 0 && k <= 2) {
+        liveKeySet_ = k;
+        notify([k](SessionObserver& o) { o.keySetChanged(k); });
+    }
     statusRefresh_ = false;
 }
 
@@ -370,6 +380,8 @@ void OrvanSession::showIdsRejected() {
 }
 
 void OrvanSession::readImage() {
+    // Opened anew (plugged in or restarted): the mouse runs what its memory holds.
+    liveKeySet_ = -1;
     ReadImage();
 }
 

@@ -129,6 +129,9 @@ public:
     void RestartMouse();
     // The navigation's switch to key set k (1..3): five live writes.
     void SwitchKeySet(int k, bool gunSet);
+    // The key set (0..2) the mouse is in: the one it was last switched to or
+    // reported, or after it was opened anew the one its memory holds.
+    int currentKeySet() const;
 
     // The notification reader's requests, on the session's thread.
     void RefreshCurrentProfileStatus();
@@ -198,6 +201,9 @@ private:
     bool profileRefreshPending_ = false;
     bool dpiRefreshPending_ = false;
     bool accessBlocked_ = false;
+    // A switch changes only the mouse's working copy, which a read of its
+    // memory does not see; a restart or a new plug-in reloads the memory.
+    int liveKeySet_ = -1;
 };
 
 }  // namespace orvan

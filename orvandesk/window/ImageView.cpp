@@ -47,8 +47,10 @@ void TForm1::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
     if (event != orvan::ImageEvent::ReadFromMouse) return;
     // The PC macro names are refreshed here once the macro library exists.
     advanced_->refreshPointer();
+    // The key set the mouse is in, so the next choice reaches the set it uses.
     const int m = pageMark();
-    const int k = m >= 1 && m <= 3 ? m : 1;
+    int k = session_.currentKeySet() + 1;
+    if (k < 1) k = m >= 1 && m <= 3 ? m : 1;
     ButtonTypeB_1IconInit();
     setMark(k);
     if (auto* profile = control<QComboBox>(QStringLiteral("cb_Profile")))
@@ -114,7 +116,9 @@ void TForm1::OnMouseLostView() {
     for (int n = 1; n <= 5; ++n) {
         for (const char* base : {"Exit1", "Exit2", "Mini", "Lang1", "Lang2", "Lang3"}) {
             for (const char* kind : {"Img", "Btn"}) {
-                if (QWidget* w = control(QStringLiteral("%1_%2_%3").arg(QLatin1String(kind), QLatin1String(base)).arg(n)))
+                if (QWidget* w = control(QStringLiteral("%1_%2_%3")
+                                             .arg(QLatin1String(kind), QLatin1String(base))
+                                             .arg(n)))
                     w->raise();
             }
         }

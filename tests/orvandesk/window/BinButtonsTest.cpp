@@ -1,5 +1,6 @@
 // Saving and loading the BIN file through the window.
 
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -53,6 +54,21 @@ TEST_F(BinButtonsTest, AFileWithoutTheMarkerIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(session->image().working, before);
     EXPECT_FALSE(session->loading());
     EXPECT_TRUE(find("Disable_All_1")->isHidden());
+}
+
+TEST_F(BinButtonsTest, AfterTheReadOfASaveTheWindowShowsTheKeySetTheMouseIsIn) {
+    startConnected();
+    click("Btn_Switch_1");
+    click("Btn_Adv_1");
+    window->files().saveBinTo(path("modeb"));
+    EXPECT_EQ(window->pageMark(), 2);
+    EXPECT_EQ(find<QComboBox>("cb_Profile")->currentIndex(), 1);
+    // The next choice goes to key set 2, where the mouse is.
+    hid->clearTraffic();
+    window->keys().ShowPnlMain_OnClick(find("Key4"));
+    click("Key_MseKey");
+    click("Key_Middle");
+    EXPECT_EQ(session->keyTexts().profiles[1][3], "01040000");
 }
 
 TEST_F(BinButtonsTest, SavingAlwaysAppendsTheExtension) {
