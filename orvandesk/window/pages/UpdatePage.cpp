@@ -1,5 +1,5 @@
-// Update page (gbPage5): the patch file label and the web link; loading and
-// programming the patch code come with the firmware work.
+// Update page (gbPage5): the path label, "Load File" and "Update" with their
+// pictures, and the web link. Their behaviour is UpdatePage's.
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
 #include "orvandesk/window/pages/Pages.h"
