@@ -50,15 +50,15 @@ void UpdatePage::loadPatchFrom(const QString& path) {
 void UpdatePage::Btn_ProgramClick() {
     if (!c_.session.connectionUsable() || !patchLoaded_) return;
     switch (c_.session.WritePatchCode()) {
-    case orvan::PatchUpdate::Reconnected:
-        c_.frame.ShowMessageId("Str443");
-        break;
-    case orvan::PatchUpdate::MouseNotBack:
-        c_.frame.ShowMessageId("Str444");
-        break;
-    case orvan::PatchUpdate::NotStarted:
-    case orvan::PatchUpdate::Unreadable:
-        break;
+        case orvan::PatchUpdate::Reconnected:
+            c_.frame.ShowMessageId("Str443");
+            break;
+        case orvan::PatchUpdate::MouseNotBack:
+            c_.frame.ShowMessageId("Str444");
+            break;
+        case orvan::PatchUpdate::NotStarted:
+        case orvan::PatchUpdate::Unreadable:
+            break;
     }
 }
 

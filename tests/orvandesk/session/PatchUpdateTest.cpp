@@ -119,8 +119,8 @@ TEST_F(PatchUpdateTest, HeaderAndCodeAreWrittenThenTheMouseRestartsAndIsReadAgai
 
     // The exact write commands and the header's three data chunks (the short
     // last chunk keeps the previous chunk's bytes behind the data).
-    EXPECT_EQ(sent("40 07"), (std::vector<std::string>{"40 07 03 F0 00 10 00 00",
-                                                       "40 07 04 00 02 00 00 00"}));
+    EXPECT_EQ(sent("40 07"),
+              (std::vector<std::string>{"40 07 03 F0 00 10 00 00", "40 07 04 00 02 00 00 00"}));
     const auto s = sent();
     const long header = indexOf("40 07 03 F0");
     ASSERT_GE(header, 0);
@@ -181,23 +181,25 @@ Bytes Repeated(std::size_t n, uint8_t b) {
     return Bytes(n, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PatchFileCaseTest,
-    ::testing::Values(
-        // 512 zero bytes sum to 0: the check is the mask itself.
-        FileCase{"zeros", Repeated(528, 0),
-                 {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x01, 0x5A, 0, 0, 0, 0, 0, 0, 0, 0},
-                 512},
-        // Bytes past 527 are not written anywhere.
-        FileCase{"long", [] {
-                     Bytes f = PatchFile(Repeated(512, 0x01));
-                     f.resize(700, 0xEE);
-                     return f;
-                 }(),
-                 {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x03, 0x5A, 0x10, 0x11, 0x12, 0x13, 0x14,
-                  0x15, 0x16, 0x17},
-                 512}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, PatchFileCaseTest,
+                         ::testing::Values(
+                             // 512 zero bytes sum to 0: the check is the mask itself.
+                             FileCase{"zeros",
+                                      Repeated(528, 0),
+                                      {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x01, 0x5A, 0, 0, 0, 0,
+                                       0, 0, 0, 0},
+                                      512},
+                             // Bytes past 527 are not written anywhere.
+                             FileCase{"long",
+                                      [] {
+                                          Bytes f = PatchFile(Repeated(512, 0x01));
+                                          f.resize(700, 0xEE);
+                                          return f;
+                                      }(),
+                                      {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x03, 0x5A, 0x10, 0x11,
+                                       0x12, 0x13, 0x14, 0x15, 0x16, 0x17},
+                                      512}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatchUpdateTest, AShortFileReplacesOnlyWhatItCoversAndTheCheckFollowsTheWholeCode) {
     connect();
@@ -209,8 +211,8 @@ TEST_F(PatchUpdateTest, AShortFileReplacesOnlyWhatItCoversAndTheCheckFollowsTheW
     std::fill_n(code.begin(), 100, uint8_t{0x02});
     EXPECT_EQ(mouseBytes(1024, 512), code);
     const unsigned check = (std::accumulate(code.begin(), code.end(), 0u) & 0xFFFF) ^ 0x015A;
-    EXPECT_EQ(mouseBytes(1014, 2), (Bytes{static_cast<uint8_t>(check >> 8),
-                                          static_cast<uint8_t>(check & 0xFF)}));
+    EXPECT_EQ(mouseBytes(1014, 2),
+              (Bytes{static_cast<uint8_t>(check >> 8), static_cast<uint8_t>(check & 0xFF)}));
     EXPECT_EQ(mouseBytes(1016, 8), Bytes(file.begin() + 8, file.begin() + 16));
 }
 
@@ -235,8 +237,7 @@ TEST_F(PatchUpdateTest, AnotherMemoryKindWritesNothingButStillRestarts) {
     EXPECT_EQ(sent("40 0E").size(), 1u);
     EXPECT_EQ(mouse->memory(), memory);
     // No read after the restart, so the sequence itself ends the busy time.
-    EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"block", "busy", "unbusy", "unblock"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"block", "busy", "unbusy", "unblock"}));
     EXPECT_FALSE(session.loading());
     EXPECT_TRUE(session.DevTimer().isActive());
 }
