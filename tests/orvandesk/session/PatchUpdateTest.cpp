@@ -36,9 +36,9 @@ Bytes CodeSumming2740() {
 
 // A patch file: header bytes 0..7 that must not reach the mouse, 8..15 that must.
 Bytes PatchFile(const Bytes& code) {
-    Bytes file = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA,
-                  0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
-    file.insert(file.end(), code.begin(), code.end());
+    Bytes file(16 + code.size(), 0xAA);
+    for (uint8_t i = 8; i < 16; ++i) file[i] = static_cast<uint8_t>(0x08 + i);
+    std::copy(code.begin(), code.end(), file.begin() + 16);
     return file;
 }
 
@@ -181,25 +181,25 @@ Bytes Repeated(std::size_t n, uint8_t b) {
     return Bytes(n, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PatchFileCaseTest,
-                         ::testing::Values(
-                             // 512 zero bytes sum to 0: the check is the mask itself.
-                             FileCase{"zeros",
-                                      Repeated(528, 0),
-                                      {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x01, 0x5A, 0, 0, 0, 0,
-                                       0, 0, 0, 0},
-                                      512},
-                             // Bytes past 527 are not written anywhere.
-                             FileCase{"long",
-                                      [] {
-                                          Bytes f = PatchFile(Repeated(512, 0x01));
-                                          f.resize(700, 0xEE);
-                                          return f;
-                                      }(),
-                                      {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x03, 0x5A, 0x10, 0x11,
-                                       0x12, 0x13, 0x14, 0x15, 0x16, 0x17},
-                                      512}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, PatchFileCaseTest,
+    ::testing::Values(
+        // 512 zero bytes sum to 0: the check is the mask itself.
+        FileCase{"zeros",
+                 Repeated(528, 0),
+                 {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x01, 0x5A, 0, 0, 0, 0, 0, 0, 0, 0},
+                 512},
+        // Bytes past 527 are not written anywhere.
+        FileCase{"long",
+                 [] {
+                     Bytes f = PatchFile(Repeated(512, 0x01));
+                     f.resize(700, 0xEE);
+                     return f;
+                 }(),
+                 {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, 0x03, 0x5A, 0x10, 0x11, 0x12, 0x13, 0x14,
+                  0x15, 0x16, 0x17},
+                 512}),
+    [](const ::testing::TestParamInfo<FileCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PatchUpdateTest, AShortFileReplacesOnlyWhatItCoversAndTheCheckFollowsTheWholeCode) {
     connect();

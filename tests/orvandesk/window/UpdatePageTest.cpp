@@ -62,7 +62,11 @@ TEST_F(UpdatePageTest, LoadThenUpdateWritesThePatchAndSaysWhenTheMouseIsBack) {
     bool closed = false;
     duringUpdate([&] {
         ++passes;
-        busyAlways = busyAlways && window->busyWindow()->isVisible();
+        // Until the whole image is read again after the restart.
+        bool readAgain = false;
+        for (const auto& c : sentCommands())
+            readAgain = readAgain || c.rfind("40 09 00 00 08 00", 0) == 0;
+        if (!readAgain) busyAlways = busyAlways && window->busyWindow()->isVisible();
         if (!closed) closed = window->close() || !window->isVisible();
         click(QStringLiteral("Btn_Program"));  // a second update must not start
     });
