@@ -9,6 +9,15 @@
 
 namespace orvandesk {
 
+namespace {
+// The whole path in the tooltip; on the label its middle gives way when the
+// path is wider than the box it sits in.
+void ShowPath(QLabel* label, const QString& path) {
+    label->setToolTip(path);
+    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->width() - 8));
+}
+}  // namespace
+
 UpdatePage::UpdatePage(PageContext context, QObject* parent) : QObject(parent), c_(context) {
     if (auto* load = c_.control<shell::SkinLabel>(QStringLiteral("Btn_LoadBIN"))) {
         connect(load, &shell::SkinLabel::clicked, this, &UpdatePage::Btn_LoadBINClick);
@@ -20,7 +29,10 @@ UpdatePage::UpdatePage(PageContext context, QObject* parent) : QObject(parent), 
 }
 
 void UpdatePage::pageOpened() {
-    if (auto* file = c_.control<QLabel>(QStringLiteral("lbl_LoadBIN"))) file->clear();
+    if (auto* file = c_.control<QLabel>(QStringLiteral("lbl_LoadBIN"))) {
+        file->clear();
+        file->setToolTip(QString());
+    }
     patchLoaded_ = false;
 }
 
@@ -36,10 +48,13 @@ void UpdatePage::Btn_LoadBINClick() {
 
 void UpdatePage::loadPatchFrom(const QString& path) {
     auto* file = c_.control<QLabel>(QStringLiteral("lbl_LoadBIN"));
-    if (file != nullptr) file->setText(path);
+    if (file != nullptr) ShowPath(file, path);
     if (!c_.session.LoadPatchFile(path.toStdString()).ok) {
         // "Update" would write the patch the mouse already has and call it done.
-        if (file != nullptr) file->clear();
+        if (file != nullptr) {
+            file->clear();
+            file->setToolTip(QString());
+        }
         patchLoaded_ = false;
         c_.frame.ShowMessageId("Str445");
         return;

@@ -36,7 +36,8 @@ protected:
         window->Btn_Update_0Click();
         ASSERT_EQ(visiblePage(), 5);
     }
-    QString shownPath() { return find<QLabel>(QStringLiteral("lbl_LoadBIN"))->text(); }
+    // The whole path; the label itself may shorten a long one.
+    QString shownPath() { return find<QLabel>(QStringLiteral("lbl_LoadBIN"))->toolTip(); }
     // Runs `f` on every event pass while an update is writing or restarting.
     void duringUpdate(std::function<void()> f) {
         auto* probe = new QTimer(window.get());
@@ -51,9 +52,13 @@ protected:
 TEST_F(UpdatePageTest, LoadThenUpdateWritesThePatchAndSaysWhenTheMouseIsBack) {
     startConnected();
     openPage();
-    const QString path = patchFile();
+    const QString path = patchFile("mouse-firmware-patch-code-from-the-vendor-release-2-patch.bin");
     page().loadPatchFrom(path);
     EXPECT_EQ(shownPath(), path);
+    auto* label = find<QLabel>(QStringLiteral("lbl_LoadBIN"));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_NE(label->text(), path) << "too long for the box";
+    EXPECT_TRUE(label->text().endsWith(QStringLiteral("patch.bin")));
     EXPECT_TRUE(page().PatchLoaded());
     EXPECT_TRUE(sentCommands().empty());
 
@@ -101,6 +106,7 @@ TEST_F(UpdatePageTest, OpeningThePageAgainRequiresLoadingAgain) {
     openPage();
     EXPECT_FALSE(page().PatchLoaded());
     EXPECT_TRUE(shownPath().isEmpty());
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("lbl_LoadBIN"))->text().isEmpty());
     click(QStringLiteral("Btn_Program"));
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_TRUE(modals.messages.empty());
