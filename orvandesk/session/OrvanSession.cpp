@@ -5,6 +5,7 @@
 #include "orvandesk/device/OrvanCommands.h"
 #include "orvandesk/image/ImageDistribution.h"
 #include "orvandesk/image/ImageLayout.h"
+#include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/session/StatusRefresh.h"
 
 namespace orvan {
@@ -288,6 +289,58 @@ void OrvanSession::WriteWholeImage() {
 void OrvanSession::RestartMouse() {
     stopDetectionTimer();
     connection_->RestartAndReconnect();
+}
+
+PatchFileResult OrvanSession::LoadPatchFile(const std::string& path) {
+    if (!detectedI2c()) return PatchFileResult{true, 0};
+    return orvan::LoadPatchFile(path, image_.patchHeader, image_.patchCode);
+}
+
+PatchUpdate OrvanSession::WritePatchCode() {
+    return writePatchAndRestart(nullptr);
+}
+
+PatchUpdate OrvanSession::LoadAndWritePatchCode(const std::string& path) {
+    if (patchWriting_ || !connectionUsable()) return PatchUpdate::NotStarted;
+    host_->closeMenus();
+    return writePatchAndRestart(&path);
+}
+
+PatchUpdate OrvanSession::writePatchAndRestart(const std::string* path) {
+    // The waits of the restart let clicks through: one update at a time.
+    if (patchWriting_ || !connectionUsable()) return PatchUpdate::NotStarted;
+    patchWriting_ = true;
+    loading_ = true;
+    stopDetectionTimer();
+    host_->setPagesBlocked(true);
+    host_->showBusy();
+    if (detectedI2c()) {
+        if (path != nullptr && !LoadPatchFile(*path).ok) {
+            // Nothing was sent: the mouse keeps its patch and its connection.
+            host_->hideBusy();
+            host_->setPagesBlocked(false);
+            startDetectionTimer();
+            loading_ = false;
+            patchWriting_ = false;
+            return PatchUpdate::Unreadable;
+        }
+        CheckEEPatchCodeSection(image_.patchHeader, image_.patchCode);
+        device_.WriteDeviceMemory(static_cast<uint16_t>(region::PatchHeader.offset),
+                                  image_.patchHeader);
+        device_.WriteDeviceMemory(static_cast<uint16_t>(region::PatchCode.offset),
+                                  image_.patchCode);
+    }
+    connection_->RestartAndReconnect();
+    const bool back = connectionUsable();
+    // The read after the restart ends the sequence only with the I2C kind;
+    // otherwise it ends here. A mouse that stayed away leaves the pages to
+    // the no-device view.
+    host_->hideBusy();
+    if (back) host_->setPagesBlocked(false);
+    startDetectionTimer();
+    loading_ = false;
+    patchWriting_ = false;
+    return back ? PatchUpdate::Reconnected : PatchUpdate::MouseNotBack;
 }
 
 void OrvanSession::SwitchKeySet(int k, bool gunSet) {

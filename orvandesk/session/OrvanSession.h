@@ -28,6 +28,7 @@
 #include "orvandesk/image/BinFile.h"
 #include "orvandesk/image/ImageBuffers.h"
 #include "orvandesk/image/KeyTextTable.h"
+#include "orvandesk/image/PatchFile.h"
 #include "orvandesk/image/SectionDefaults.h"
 #include "orvandesk/keys/KeyAssignment.h"
 #include "orvandesk/session/LiveWriter.h"
@@ -38,6 +39,14 @@
 #include "orvandesk/state/ProfileSettings.h"
 
 namespace orvan {
+
+// How a patch code update ended.
+enum class PatchUpdate {
+    NotStarted,    // no mouse, or an update is already running: nothing sent
+    Unreadable,    // the file could not be read: nothing sent, no restart
+    Reconnected,   // written (with the I2C kind), restarted and found again
+    MouseNotBack,  // restarted, but the mouse was not found again
+};
 
 class OrvanSession : public QObject, private ConnectionHost {
     Q_OBJECT
@@ -127,6 +136,17 @@ public:
     void WriteWholeImage();
     // The mouse takes some changes only from power-up.
     void RestartMouse();
+    // Btn_LoadBINClick's reading: with the I2C kind, the patch file into the
+    // patch header and code buffers; with another kind nothing is read.
+    PatchFileResult LoadPatchFile(const std::string& path);
+    // Btn_ProgramClick: the patch header recomputed, header and code written
+    // (I2C kind only), then the mouse restarted and found again. The busy
+    // window stays up until the mouse is read again or given up.
+    PatchUpdate WritePatchCode();
+    // Btn_PatchCodeClick: the file read and written in one step.
+    PatchUpdate LoadAndWritePatchCode(const std::string& path);
+    // True from the first patch write until the mouse is back or given up.
+    bool patchWriting() const { return patchWriting_; }
     // The navigation's switch to key set k (1..3): five live writes.
     void SwitchKeySet(int k, bool gunSet);
     // The key set (0..2) the mouse is in: the one it was last switched to or
@@ -156,6 +176,8 @@ private:
     // becomes or stops being out of reach.
     void refreshAccess();
     void startNotificationReader();
+    // The shared second half of both patch updates.
+    PatchUpdate writePatchAndRestart(const std::string* path);
     template <class F>
     void notify(F&& f) {
         const auto observers = observers_;
@@ -198,6 +220,7 @@ private:
     bool loading_ = false;
     std::atomic<bool> statusRefresh_{false};
     LiveWriter live_{device_, loading_};
+    bool patchWriting_ = false;
     bool profileRefreshPending_ = false;
     bool dpiRefreshPending_ = false;
     bool accessBlocked_ = false;

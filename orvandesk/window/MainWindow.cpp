@@ -30,6 +30,7 @@
 #include "orvandesk/window/KeyMenu.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
+#include "orvandesk/window/UpdatePage.h"
 #include "orvandesk/window/pages/Pages.h"
 
 namespace orvandesk {
@@ -58,6 +59,7 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     lighting_ = new LightingPage(context, this);
     gestures_ = new FactoryGestures(context, this);
     files_ = new FileButtons(context, this);
+    updatePage_ = new UpdatePage(context, this);
     connect(keyPage_, &KeyPage::aimLevelToShow, advanced_, &AdvancedPage::showAimLevel);
     connectHandlers();
     setHintLabel(control<QLabel>(QStringLiteral("lbl_Content")));

@@ -31,6 +31,7 @@ class LightingPage;
 class AdvancedPage;
 class FactoryGestures;
 class FileButtons;
+class UpdatePage;
 
 inline constexpr char kMainWindowCaption[] = "Orvan Gaming Mouse v1.0";
 inline constexpr char kApplicationTitle[] = "Gaming Mouse";
@@ -125,6 +126,7 @@ public:
     LightingPage& lighting() { return *lighting_; }
     AdvancedPage& advanced() { return *advanced_; }
     FileButtons& files() { return *files_; }
+    UpdatePage& updatePage() { return *updatePage_; }
     FactoryGestures& gestures() { return *gestures_; }
     orvan::skin::OrvanSkin& skin() { return *skin_; }
     bool noDeviceView() const { return noDeviceView_; }
@@ -168,6 +170,7 @@ private:
     AdvancedPage* advanced_ = nullptr;
     FactoryGestures* gestures_ = nullptr;
     FileButtons* files_ = nullptr;
+    UpdatePage* updatePage_ = nullptr;
 
     // Over the no-device view while the mouse is present but out of reach.
     QLabel* accessHint_ = nullptr;

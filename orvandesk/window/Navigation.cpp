@@ -15,6 +15,7 @@
 #include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/MainWindow.h"
+#include "orvandesk/window/UpdatePage.h"
 
 namespace orvandesk {
 
@@ -131,9 +132,7 @@ void TForm1::otherPageClick(int pageMark) {
         // The insert mode of the macro editor decides later; the delay group for now.
         if (QWidget* g = control(QStringLiteral("Gb_Delay"))) g->show();
     }
-    if (page == 5) {
-        if (auto* file = control<QLabel>(QStringLiteral("lbl_LoadBIN"))) file->clear();
-    }
+    if (page == 5) updatePage_->pageOpened();
     setOverlaysVisible(false);
 }
 

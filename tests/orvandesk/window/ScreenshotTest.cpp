@@ -1,8 +1,9 @@
 // Pictures of the window for a person to look at: English and Russian with
-// the mouse connected, and the no-device view. Saved to
+// the mouse connected, the no-device view and the update page. Saved to
 // ORVANDESK_SCREENSHOT_DIR, or to a folder in the temporary directory.
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "common/keys/dialogs/CombinationKeyDialog.h"
 #include "orvandesk/app/SimulatedMouseStore.h"
 #include "orvandesk/app/SimulatorPanel.h"
+#include "orvandesk/window/UpdatePage.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
@@ -88,6 +90,38 @@ TEST_F(WindowTest, Screenshots) {
     orvandesk::SimulatorPanel panel(store);
     panel.showBeside(*window);
     EXPECT_TRUE(panel.grab().save(ShotPath("simulated-mouse.png")));
+}
+
+// The update page with a patch file loaded, and the message once the mouse
+// is back after the update.
+TEST_F(WindowTest, UpdatePageScreenshots) {
+    start();
+    tick();
+    ASSERT_TRUE(window->connectionUsable());
+    window->Btn_Update_0Click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("patch.bin"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(528, '\0'));
+    }
+    window->updatePage().loadPatchFrom(path);
+    EXPECT_TRUE(window->grab().save(ShotPath("update-page.png")));
+    click("Btn_Program");
+    ASSERT_EQ(modals.messages.size(), 1u);
+    QPixmap done = window->grab();
+    {
+        QMessageBox box(QMessageBox::NoIcon, window->applicationTitle(), modals.messages[0],
+                        QMessageBox::Ok, window.get());
+        box.show();
+        QApplication::processEvents();
+        const QPixmap message = box.grab();
+        QPainter painter(&done);
+        painter.drawPixmap((done.width() - message.width()) / 2,
+                           (done.height() - message.height()) / 2, message);
+    }
+    EXPECT_TRUE(done.save(ShotPath("update-finished.png")));
 }
 
 }  // namespace
