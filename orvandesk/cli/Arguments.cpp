@@ -23,7 +23,8 @@ constexpr FieldSpelling kFields[] = {
 };
 
 // Effect names per LED type, by effect number.
-constexpr const char* kRgbEffects[6] = {"Off", "Random", "Sequence", "Fixed", "Blend", "CPI Breath"};
+constexpr const char* kRgbEffects[6] = {"Off",   "Random", "Sequence",
+                                        "Fixed", "Blend",  "CPI Breath"};
 constexpr const char* kSyncEffects[6] = {"Off", "Sync Breath", "Sync No-breath", "", "", ""};
 constexpr const char* kNtEffects[6] = {"Off", "Random", "Blend", "", "Fixed", "CPI Breath"};
 
@@ -160,13 +161,14 @@ bool ParseSet(Words& w, Request& r) {
             if (w.done()) return w.fail("missing DPI value"), false;
             const std::string word = w.next();
             const auto value = Number(word);
-            const auto* at =
-                value ? std::find(std::begin(orvan::kCpiValues), std::end(orvan::kCpiValues), *value)
-                      : std::end(orvan::kCpiValues);
+            const auto* at = value ? std::find(std::begin(orvan::kCpiValues),
+                                               std::end(orvan::kCpiValues), *value)
+                                   : std::end(orvan::kCpiValues);
             if (at == std::end(orvan::kCpiValues)) {
-                return w.fail("DPI value must be one of 200, 400, 600, 800, 1000, 1200, 1600, "
-                              "2000, 2400, 3200, 4800, 6400, not \"" +
-                              word + "\""),
+                return w.fail(
+                           "DPI value must be one of 200, 400, 600, 800, 1000, 1200, 1600, "
+                           "2000, 2400, 3200, 4800, 6400, not \"" +
+                           word + "\""),
                        false;
             }
             r.number = *value;
@@ -212,7 +214,8 @@ bool ParseSet(Words& w, Request& r) {
             if (w.done()) return w.fail("missing colour (RRGGBB)"), false;
             const std::string word = w.next();
             const auto rgb = Colour(word);
-            if (!rgb) return w.fail("colour must be six hex digits RRGGBB, not \"" + word + "\""), false;
+            if (!rgb)
+                return w.fail("colour must be six hex digits RRGGBB, not \"" + word + "\""), false;
             r.rgb = *rgb;
             break;
         }
@@ -241,7 +244,9 @@ const char* FieldName(Field field) {
 
 std::string LedEffectName(const std::string& ledType, int effect) {
     if (effect < 0 || effect > 5) return {};
-    const auto& names = ledType == "Sync" ? kSyncEffects : ledType == "NT" ? kNtEffects : kRgbEffects;
+    const auto& names = ledType == "Sync" ? kSyncEffects
+                        : ledType == "NT" ? kNtEffects
+                                          : kRgbEffects;
     return names[effect];
 }
 

@@ -46,9 +46,9 @@ struct Request {
     int defaults = 0;  // reset 1..3
 
     Field field = Field::All;
-    int index = 0;    // level, colour or button number; 0: all (get)
-    int keySet = 0;   // 1..3; 0: the mouse's current key set
-    int number = 0;   // dpi-levels, current-dpi, DPI value, report rate, effect number
+    int index = 0;   // level, colour or button number; 0: all (get)
+    int keySet = 0;  // 1..3; 0: the mouse's current key set
+    int number = 0;  // dpi-levels, current-dpi, DPI value, report rate, effect number
     std::array<std::uint8_t, 3> rgb{};
     std::string function;  // button: a name or eight hex digits, resolved later
 };

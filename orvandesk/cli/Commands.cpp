@@ -54,8 +54,8 @@ QString Q(const std::string& text) {
 }
 
 void PrintJson(std::ostream& out, const QJsonValue& value) {
-    const QJsonDocument doc = value.isArray() ? QJsonDocument(value.toArray())
-                                              : QJsonDocument(value.toObject());
+    const QJsonDocument doc =
+        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
     out << doc.toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -126,9 +126,7 @@ public:
 
     orvan::OrvanSession& session() { return session_; }
     uint16_t vendorId() { return static_cast<uint16_t>(session_.connection().config().vendorId); }
-    uint16_t productId() {
-        return static_cast<uint16_t>(session_.connection().config().productId);
-    }
+    uint16_t productId() { return static_cast<uint16_t>(session_.connection().config().productId); }
     std::optional<uint16_t> patchCheck() const { return patchCheck_; }
     std::pair<uint8_t, uint8_t> ids() const { return ids_; }
 
@@ -149,8 +147,7 @@ public:
     // The mouse's working copy: the settings it uses now, live changes included.
     std::optional<LiveCopy> readLive() {
         LiveCopy live{};
-        if (!session_.device().ReadLiveBlock(0, 0, live) ||
-            !session_.link().lastTransferComplete())
+        if (!session_.device().ReadLiveBlock(0, 0, live) || !session_.link().lastTransferComplete())
             return std::nullopt;
         return live;
     }
@@ -268,8 +265,7 @@ int List(Environment& env, const ProgramData& data, bool json, std::ostream& out
     } else {
         for (const auto& m : mice) {
             out << m.node << "  " << Hex4(m.vendorId) << ":" << Hex4(m.productId) << "  "
-                << m.memoryKind << "  " << (m.accessible ? "accessible" : "not accessible")
-                << "\n";
+                << m.memoryKind << "  " << (m.accessible ? "accessible" : "not accessible") << "\n";
         }
     }
     if (mice.empty()) {
@@ -277,9 +273,8 @@ int List(Environment& env, const ProgramData& data, bool json, std::ostream& out
             << Hex4(static_cast<uint16_t>(config.productId)) << ")\n";
         return kExitNoMouse;
     }
-    const bool any = std::any_of(mice.begin(), mice.end(), [](const FoundMouse& m) {
-        return m.accessible;
-    });
+    const bool any =
+        std::any_of(mice.begin(), mice.end(), [](const FoundMouse& m) { return m.accessible; });
     return any ? kExitOk : kExitNoAccess;
 }
 
@@ -392,9 +387,8 @@ QJsonValue JsonButtons(Connected& c, const ProgramData& data, int keySet, int in
         const ButtonView v = Button(c.session(), keySet, b);
         buttons.append(QJsonObject{{"button", b}, {"name", Q(v.name)}, {"code", Q(v.code)}});
     }
-    return QJsonObject{{"keySet", keySet},
-                       {"keySetName", Q(KeySetName(data, keySet))},
-                       {"buttons", buttons}};
+    return QJsonObject{
+        {"keySet", keySet}, {"keySetName", Q(KeySetName(data, keySet))}, {"buttons", buttons}};
 }
 
 int Get(Connected& c, const ProgramData& data, const Request& r, std::ostream& out,
@@ -431,8 +425,8 @@ int Get(Connected& c, const ProgramData& data, const Request& r, std::ostream& o
         for (int level = 1; level <= orvan::kDpiLevels; ++level) {
             if (!wantsIndex(level)) continue;
             const int dpi = DpiOfLevel(live, level);
-            values.append(QJsonObject{{"level", level},
-                                      {"dpi", dpi > 0 ? QJsonValue(dpi) : QJsonValue()}});
+            values.append(
+                QJsonObject{{"level", level}, {"dpi", dpi > 0 ? QJsonValue(dpi) : QJsonValue()}});
             if (!r.json) {
                 out << "dpi " << level << ": " << (dpi > 0 ? std::to_string(dpi) : "none") << "\n";
             }
@@ -461,7 +455,8 @@ int Get(Connected& c, const ProgramData& data, const Request& r, std::ostream& o
         QJsonArray colours;
         for (int k = 1; k <= orvan::lighting::kColourCount; ++k) {
             if (!wantsIndex(k)) continue;
-            const std::string rgb = ColourText(live, orvan::ColourOffset(static_cast<std::size_t>(k)));
+            const std::string rgb =
+                ColourText(live, orvan::ColourOffset(static_cast<std::size_t>(k)));
             colours.append(QJsonObject{{"colour", k}, {"rgb", Q(rgb)}});
             if (!r.json) out << "led-colour " << k << ": " << rgb << "\n";
         }
@@ -576,8 +571,8 @@ int Set(Connected& c, const ProgramData& data, const Request& r, std::ostream& e
             expect = {{field::CpiSteps, static_cast<Byte>(r.number - 1)}};
             break;
         case Field::Dpi: {
-            const auto* at = std::find(std::begin(orvan::kCpiValues), std::end(orvan::kCpiValues),
-                                       r.number);
+            const auto* at =
+                std::find(std::begin(orvan::kCpiValues), std::end(orvan::kCpiValues), r.number);
             const auto index = static_cast<Byte>(at - std::begin(orvan::kCpiValues));
             const std::size_t address = orvan::CpiPairAddress(r.index);
             const Byte old = live[address];
@@ -627,8 +622,7 @@ int Set(Connected& c, const ProgramData& data, const Request& r, std::ostream& e
         case Field::LedEffect: {
             const auto type = orvan::LedTypeOfLedMode(live[field::LedMode]);
             if (!orvan::lighting::EffectDefined(type, r.number)) {
-                return RuleRefused(err, "The LED type " +
-                                            std::string(orvan::LedTypeString(type)) +
+                return RuleRefused(err, "The LED type " + std::string(orvan::LedTypeString(type)) +
                                             " has no effect " + std::to_string(r.number));
             }
             const Byte mode = orvan::lighting::LedModeForOption(live[field::LedMode], r.number + 1);
@@ -650,9 +644,9 @@ int Set(Connected& c, const ProgramData& data, const Request& r, std::ostream& e
             return kExitUsage;
     }
     const auto after = c.readLive();
-    const bool taken =
-        after && std::all_of(expect.begin(), expect.end(),
-                             [&](const auto& e) { return (*after)[e.first] == e.second; });
+    const bool taken = after && std::all_of(expect.begin(), expect.end(), [&](const auto& e) {
+                           return (*after)[e.first] == e.second;
+                       });
     return Confirm(taken, err);
 }
 

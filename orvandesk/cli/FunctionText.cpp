@@ -44,10 +44,8 @@ std::string CombinationCode(const std::string& text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t plus = text.find('+', start);
-        const std::string part =
-            Lower(Trim(std::string_view(text).substr(start, plus == std::string::npos
-                                                                ? std::string::npos
-                                                                : plus - start)));
+        const std::string part = Lower(Trim(std::string_view(text).substr(
+            start, plus == std::string::npos ? std::string::npos : plus - start)));
         if (part.empty()) return {};
         if (part == "ctrl") {
             modifiers |= keys::modifier::Ctrl;

@@ -39,9 +39,10 @@ ProgramData LoadProgramData() {
         auto& image = data.defaults[static_cast<std::size_t>(n - 1)];
         image.fill(0xFF);
         if (const auto bytes = Resource(QStringLiteral("ORVANDATA_CFG%1").arg(n))) {
-            std::copy_n(bytes->begin(), std::min<std::size_t>(static_cast<std::size_t>(bytes->size()),
-                                                              image.size()),
-                        image.begin());
+            std::copy_n(
+                bytes->begin(),
+                std::min<std::size_t>(static_cast<std::size_t>(bytes->size()), image.size()),
+                image.begin());
         }
     }
     const auto org = Resource(QStringLiteral("ORG"));

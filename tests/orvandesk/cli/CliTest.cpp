@@ -37,7 +37,8 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> Bytes(const std::vector<uint8_t>& memory, std::size_t offset, std::size_t n) {
@@ -102,14 +103,10 @@ TEST_F(CliTest, FunctionsByNameCombinationOrCode) {
         std::vector<uint8_t> code;
     };
     const Case cases[] = {
-        {"Right Key", {0x01, 0x02, 0x00, 0x00}},
-        {"dpi up", {0x09, 0x01, 0x00, 0x00}},
-        {"Volume +", {0x03, 0x00, 0xE9, 0x00}},
-        {"KB Switch Loop", {0x07, 0x00, 0x00, 0x00}},
-        {"Shift+Alt+F5", {0x02, 0x06, 0x3E, 0x00}},
-        {"ctrl + left arrow", {0x02, 0x01, 0x50, 0x00}},
-        {"A+B", {0x02, 0x00, 0x04, 0x05}},
-        {"0b8f0000", {0x0B, 0x8F, 0x00, 0x00}},
+        {"Right Key", {0x01, 0x02, 0x00, 0x00}},    {"dpi up", {0x09, 0x01, 0x00, 0x00}},
+        {"Volume +", {0x03, 0x00, 0xE9, 0x00}},     {"KB Switch Loop", {0x07, 0x00, 0x00, 0x00}},
+        {"Shift+Alt+F5", {0x02, 0x06, 0x3E, 0x00}}, {"ctrl + left arrow", {0x02, 0x01, 0x50, 0x00}},
+        {"A+B", {0x02, 0x00, 0x04, 0x05}},          {"0b8f0000", {0x0B, 0x8F, 0x00, 0x00}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(run({"set", "button", "5", "--key-set", "3", c.text}), 0) << c.text << err.str();
@@ -237,7 +234,11 @@ TEST_F(CliTest, LiveSettingsReachTheWorkingCopyAndGetShowsThem) {
     EXPECT_EQ(json["ledEffect"].toObject()["name"].toString(), "Fixed");
     EXPECT_EQ(json["ledColours"].toArray()[2].toObject()["rgb"].toString(), "12AB34");
     EXPECT_EQ(json["keySets"].toArray().size(), 3);
-    EXPECT_EQ(json["keySets"].toArray()[0].toObject()["buttons"].toArray()[0].toObject()["name"]
+    EXPECT_EQ(json["keySets"]
+                  .toArray()[0]
+                  .toObject()["buttons"]
+                  .toArray()[0]
+                  .toObject()["name"]
                   .toString(),
               "Left Key");
 

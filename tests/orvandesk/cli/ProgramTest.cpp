@@ -64,7 +64,8 @@ TEST_F(ProgramTest, SimulatedMouseKeepsTheChangeAndRoundTripsABackup) {
 
     ASSERT_EQ(run({"--simulate", "--json", "get", "button", "4", "--key-set", "2"}), 0);
     const QJsonObject json = QJsonDocument::fromJson(out.toUtf8()).object();
-    const QJsonObject button = json["keySets"].toArray()[0].toObject()["buttons"].toArray()[0].toObject();
+    const QJsonObject button =
+        json["keySets"].toArray()[0].toObject()["buttons"].toArray()[0].toObject();
     EXPECT_EQ(button["name"].toString(), "Ctrl+C");
     EXPECT_EQ(button["code"].toString(), "02010600");
 
