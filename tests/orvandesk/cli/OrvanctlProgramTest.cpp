@@ -14,7 +14,7 @@
 
 namespace {
 
-class ProgramTest : public ::testing::Test {
+class OrvanctlProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
 
@@ -47,7 +47,7 @@ protected:
     QString err;
 };
 
-TEST_F(ProgramTest, SimulatedMouseKeepsTheChangeAndRoundTripsABackup) {
+TEST_F(OrvanctlProgramTest, SimulatedMouseKeepsTheChangeAndRoundTripsABackup) {
     const QString backup = home.filePath(QStringLiteral("backup.bin"));
     ASSERT_EQ(run({"--simulate", "dump", backup}), 0) << err.toStdString();
     ASSERT_EQ(run({"--simulate", "set", "button", "4", "--key-set", "2", "Ctrl+C"}), 0)
@@ -83,7 +83,7 @@ TEST_F(ProgramTest, SimulatedMouseKeepsTheChangeAndRoundTripsABackup) {
     EXPECT_GT(t.readAll().count('\n'), 500);
 }
 
-TEST_F(ProgramTest, HelpAndBadArguments) {
+TEST_F(OrvanctlProgramTest, HelpAndBadArguments) {
     ASSERT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(out.contains(QStringLiteral("set button 4")) || out.contains("button N FUNCTION"));
     EXPECT_EQ(run({"--simulate", "set", "dpi", "1", "123"}), orvanctl::kExitUsage);
