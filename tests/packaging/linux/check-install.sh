@@ -38,10 +38,15 @@ install)
         cmp -s "$source/packaging/linux/70-$p.rules" "$prefix/lib/udev/rules.d/70-$p.rules" \
             || fail "installed rule differs from the repository's"
     done
+    # orvandesk's command-line tool comes with it, with its manual page.
+    if [[ " ${programs[*]} " == *" orvandesk "* ]]; then
+        [ -x "$prefix/bin/orvanctl" ] || fail "bin/orvanctl not installed"
+        [ -s "$prefix/share/man/man1/orvanctl.1" ] || fail "orvanctl.1 not installed"
+    fi
     # Desktop entry, metainfo and icons as a software centre sees them together.
     appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
     # Nothing outside the prefix's usual folders (a stray test or library).
-    stray=$(cd "$prefix" && find . -type f | grep -Ev '^\./(bin|lib/udev/rules.d|share/(applications|metainfo|icons))/' || true)
+    stray=$(cd "$prefix" && find . -type f | grep -Ev '^\./(bin|lib/udev/rules.d|share/(applications|metainfo|icons|man/man1))/' || true)
     [ -z "$stray" ] || fail "unexpected files installed: $stray"
     ;;
 metainfo)
