@@ -91,6 +91,8 @@ void TForm1::RefreshErrorAP() {
     InitNoDevice();
     noDeviceView_ = true;
     setMark(1);
+    // The key menu of key set 1, as after a read of it.
+    keySetMenuGeometry(1);
     for (int n = 1; n <= 7; ++n) control("gbPage" + QString::number(n))->setVisible(n == 1);
     keyPage_->RefreshProfileKeys(0);
     shell::ShowOnCopies(skin_->controls(), store(), QStringLiteral("Main"),

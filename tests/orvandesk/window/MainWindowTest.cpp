@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "40 05 00 AA 00 00 00 01", "40 05 00 A4 00 00 00 01"},
                    0x00}));
 
+TEST_F(WindowTest, BeforeTheFirstReadTheKeyMenuIsTheOneOfKeySetOne) {
+    start(std::nullopt);
+    EXPECT_EQ(find("Pnl_Main")->height(), 170);
+    EXPECT_EQ(find("Pnl_Special")->height(), 242);
+    EXPECT_TRUE(find("Key_Profile1")->isHidden());
+    EXPECT_FALSE(find("Key_Profile2")->isHidden());
+}
+
 TEST_F(WindowTest, KeySetMenusFollowTheKeySet) {
     startConnected();
     click("Btn_Switch_1");
