@@ -286,8 +286,30 @@ void OrvanSession::WriteWholeImage() {
     connection_->RestartAndReconnect();
 }
 
+bool OrvanSession::StoreSetting(const Setting& s) {
+    if (loading_ || !detectedI2c()) return false;
+    const ImageRegion section = s.offset < region::Vendor.end() ? region::Vendor : region::User;
+    if (s.offset + s.length > section.checkOffset()) return false;
+    auto& working = image_.working;
+    const auto body = std::span<const Byte>(working).subspan(section.offset, section.length);
+    if (!SectionCheckPasses(body)) return false;
+    for (std::size_t i = 0; i < s.length; ++i) working[s.offset + i] = image_.data[s.offset + i];
+    const Byte check = SectionCheckByte(body.first(section.length - 1));
+    working[section.checkOffset()] = check;
+    // Quiet handlers while the transfers pump events.
+    loading_ = true;
+    bool ok = device_.WriteDeviceMemory(static_cast<uint16_t>(s.offset),
+                                        std::span<const Byte>(working).subspan(s.offset, s.length));
+    ok = device_.WriteDeviceMemory(static_cast<uint16_t>(section.checkOffset()),
+                                   std::span<const Byte>(&working[section.checkOffset()], 1)) &&
+         ok;
+    loading_ = false;
+    return ok;
+}
+
 void OrvanSession::RestartMouse() {
     stopDetectionTimer();
+    host_->showBusy();
     connection_->RestartAndReconnect();
 }
 

@@ -134,7 +134,13 @@ public:
     void WriteUserSection();
     // The whole image, then the restart whose read shows what the mouse holds.
     void WriteWholeImage();
-    // The mouse takes some changes only from power-up.
+    // A setting changed by a live write is kept by the mouse only until it
+    // restarts: its DataBuf bytes go to the mouse's memory as well, with the
+    // section's new check byte. Nothing is stored over a section whose
+    // check failed in the last read (it is to be rebuilt, not sealed).
+    bool StoreSetting(const Setting& s);
+    // The mouse takes some changes only from power-up; the busy window stays
+    // up until it is read again.
     void RestartMouse();
     // Btn_LoadBINClick's reading: with the I2C kind, the patch file into the
     // patch header and code buffers; with another kind nothing is read.

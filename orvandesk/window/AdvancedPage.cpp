@@ -154,6 +154,12 @@ void AdvancedPage::send(const orvan::Setting& s, uint8_t value) {
     c_.session.live().set(s, value);
 }
 
+void AdvancedPage::store(const orvan::Setting& s, uint8_t value) {
+    if (c_.session.loading()) return;
+    c_.session.image().data[s.offset] = value;
+    c_.session.StoreSetting(s);
+}
+
 int AdvancedPage::levelCount() const {
     return dpi_.count();
 }
@@ -263,6 +269,7 @@ void AdvancedPage::DPILevel_OnClick(int level) {
     stepCountRefresh(steps);
     dpi_.setCurrentItem(currentLevelShown() - 1);
     send(orvan::setting::DpiSteps, static_cast<uint8_t>(steps));
+    store(orvan::setting::DpiSteps, static_cast<uint8_t>(steps));
 }
 
 void AdvancedPage::CurrentDPI_OnClick(int level) {
@@ -271,6 +278,7 @@ void AdvancedPage::CurrentDPI_OnClick(int level) {
     markCurrent(level);
     send(orvan::setting::CurrentDpi, static_cast<uint8_t>(level - 1));
     dpi_.setCurrentItem(level - 1);
+    store(orvan::setting::CurrentDpi, static_cast<uint8_t>(level - 1));
 }
 
 void AdvancedPage::DPIVlaue_OnClick(int level, int position) {
@@ -284,6 +292,8 @@ void AdvancedPage::DPIVlaue_OnClick(int level, int position) {
     const int c = dpi_.currentItem();
     send(orvan::setting::CurrentDpi, static_cast<uint8_t>(c > 0 ? c - 1 : c + 1));
     send(orvan::setting::CurrentDpi, static_cast<uint8_t>(c));
+    const orvan::Setting pair = orvan::setting::DpiLevelPair(level);
+    store(pair, orvan::CpiPairByte(dpi_.values(), level));
 }
 
 void AdvancedPage::lbl_DPIColClick(int level) {
@@ -316,6 +326,7 @@ void AdvancedPage::setLevelColour(int level, QColor colour) {
     }
     paintSwatch(level);
     c_.session.live().set(s, rgb[0], rgb[1], rgb[2]);
+    c_.session.StoreSetting(s);
 }
 
 void AdvancedPage::AIMDPIValue_OnClick(int position) {
@@ -360,9 +371,12 @@ void AdvancedPage::ReportRate_OnClick(int option) {
     data[orvan::field::Option0] = orvan::WithReportRateOption(data[orvan::field::Option0], option);
     const bool changed = dpi_.chooseReportRate(option);
     send(orvan::setting::ReportRate, data[orvan::field::Option0]);
-    // The mouse takes a new rate only from power-up; the read after it puts
-    // the whole window right again.
-    if (changed) c_.session.RestartMouse();
+    // The mouse takes a new rate only from power-up, which loads its memory:
+    // the rate goes there first. The read after it puts the window right.
+    if (changed) {
+        c_.session.StoreSetting(orvan::setting::ReportRate);
+        c_.session.RestartMouse();
+    }
 }
 
 // --- Pointer settings

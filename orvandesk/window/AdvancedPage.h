@@ -77,6 +77,8 @@ private:
     class Overlay;
     void attach();
     void send(const orvan::Setting& s, uint8_t value);
+    // The value into DataBuf and the mouse's memory, so a restart keeps it.
+    void store(const orvan::Setting& s, uint8_t value);
     void setLevelInUse(int level, bool inUse);
     void markCurrent(int level);
     void stepCountRefresh(int steps);

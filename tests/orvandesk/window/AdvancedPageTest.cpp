@@ -190,21 +190,50 @@ TEST_F(AdvancedPageTest, ANewReportRateRestartsTheMouseAndTheSameOneDoesNot) {
     const auto commands = sentCommands();
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands[0], Live(4, 0xA5));
-    // The restart, then the image read of the reconnection.
-    ASSERT_GT(commands.size(), 2u);
-    EXPECT_EQ(commands[1].substr(0, 5), "40 0E");
+    // The rate into the mouse's memory with the vendor section's check byte,
+    // since the restart loads the memory; then the restart, then the image
+    // read of the reconnection.
+    ASSERT_GT(commands.size(), 4u);
+    EXPECT_EQ(commands[1], "40 07 00 04 00 01 00 00");
+    EXPECT_EQ(commands[2], "40 07 00 A3 00 01 00 00");
+    EXPECT_EQ(commands[3].substr(0, 5), "40 0E");
     EXPECT_EQ(commands.back(), "40 09 00 00 08 00 00 00") << "the whole image read again";
     EXPECT_TRUE(window->connectionUsable());
     EXPECT_FALSE(window->noDeviceView());
     EXPECT_TRUE(find("Disable_All_2")->isHidden());
 
-    // The rate the read shows again is sent without a restart.
+    // The mouse kept the new rate; choosing it again needs no restart.
     window->Btn_Adv_0Click();
-    const int shown = page().rememberedReportRate() == 500 ? 3 : 4;
+    EXPECT_EQ(page().rememberedReportRate(), 500);
+    EXPECT_EQ(mouse->memory()[4], 0xA5);
+    const int shown = 3;
     const uint8_t byte = session->image().data[4];
     hid->clearTraffic();
     click("lbl_Rep" + QString::number(shown));
     EXPECT_EQ(sentCommands(), std::vector<std::string>{Live(4, byte)});
+}
+
+TEST_F(AdvancedPageTest, DpiChangesSurviveARestartOfTheMouse) {
+    openPage({kFourLevels[0], kFourLevels[1], kFourLevels[2]});
+    click("lbl_DPI5");
+    click("Img_DPI2");
+    click("Img_DPI2_10");
+    page().setLevelColour(3, QColor(1, 2, 3));
+    // The mouse's memory holds the changes and its sections still check.
+    const auto memory = mouse->memory();
+    EXPECT_EQ(memory[43], 4);
+    EXPECT_EQ(memory[166], 1);
+    EXPECT_TRUE(orvan::SectionCheckPasses(std::span(memory).subspan(0, 164)));
+    EXPECT_TRUE(orvan::SectionCheckPasses(std::span(memory).subspan(164, 28)));
+    // A restart (here: a new report rate) reads them back.
+    click(page().rememberedReportRate() == 500 ? "lbl_Rep4" : "lbl_Rep3");
+    ASSERT_TRUE(window->connectionUsable());
+    window->Btn_Adv_0Click();
+    EXPECT_EQ(page().levelCount(), 5);
+    EXPECT_EQ(page().currentLevelShown(), 2);
+    EXPECT_EQ(pictureOf("Img_DPI2_10"), "Bar2_E");
+    const auto& data = session->image().data;
+    EXPECT_EQ(std::vector<int>({data[93], data[94], data[95]}), std::vector<int>({1, 2, 3}));
 }
 
 TEST_F(AdvancedPageTest, TheAimRowNeedsAnAimKey) {
