@@ -18,6 +18,8 @@ void FileButtons::confirmClick(int n) {
         c_.frame.ShowMessageId("Str022");
         return;
     }
+    // The whole memory is rewritten and the mouse restarts: nothing to undo.
+    if (!c_.frame.AskYesNoId("Str802")) return;
     c_.session.RestoreDefaultImage(n);
 }
 

@@ -22,6 +22,7 @@
 
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
+#include "common/shell/window/MessageDialog.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
@@ -272,6 +273,14 @@ QString TForm1::languageText(const char* id) const {
 
 void TForm1::RefreshFormMessagDialog(const QString& text) {
     showMessage(text, languageText("FontName"));
+}
+
+bool TForm1::AskYesNoId(const char* id) {
+    QString text = languageText(id);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shell::AskYesNo(this, applicationTitle(), text, languageText("Str803"),
+                           languageText("Str804"), languageText("FontName"));
 }
 
 void TForm1::ShowMessageId(const char* id) {

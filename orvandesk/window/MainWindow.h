@@ -80,6 +80,7 @@ public:
     void RefreshFormMessagDialog(const QString& text) override;
     // A message by its language text id.
     void ShowMessageId(const char* id) override;
+    bool AskYesNoId(const char* id) override;
     // A text of the active language table.
     QString languageText(const char* id) const override;
     void HideAllMenu() override;

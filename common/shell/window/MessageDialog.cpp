@@ -20,6 +20,21 @@ void RefreshFormMessagDialog(QWidget* parent, const QString& title, const QStrin
     box.exec();
 }
 
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+              const QString& no, const QString& fontFamily) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("AskYesNo"));
+    box.setDefaultButton(QMessageBox::No);
+    if (!yes.isEmpty()) box.button(QMessageBox::Yes)->setText(yes);
+    if (!no.isEmpty()) box.button(QMessageBox::No)->setText(no);
+    if (!fontFamily.isEmpty()) {
+        QFont font = box.font();
+        font.setFamily(fontFamily);
+        box.setFont(font);
+    }
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> dlgPass(QWidget* parent) {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgPass"));

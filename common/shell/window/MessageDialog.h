@@ -14,6 +14,11 @@ namespace shell {
 void RefreshFormMessagDialog(QWidget* parent, const QString& title, const QString& text,
                              const QString& fontFamily);
 
+// A question with Yes and No buttons in the active language; No is the
+// default, so Enter never starts what cannot be undone. True for Yes.
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+              const QString& no, const QString& fontFamily);
+
 // The password box: "Password", "PASSWORD:", characters shown as "*", "OK"
 // and "Cancel". Nothing when cancelled.
 std::optional<QString> dlgPass(QWidget* parent);

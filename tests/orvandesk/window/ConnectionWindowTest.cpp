@@ -294,5 +294,22 @@ TEST_F(WindowTest, ResetWithDefaultImageOneWritesTheResourceAndReconnects) {
               commands.end());
 }
 
+TEST_F(WindowTest, AResetAsksFirstAndNoLeavesTheMouseAsItWas) {
+    auto changed = ShippedImage();
+    changed[orvan::region::Profiles.offset + 1] = 0x02;
+    startConnected(changed);
+    modals.answers.push_back(false);
+    click("Btn_Confirm1_1");
+    ASSERT_EQ(modals.questions.size(), 1u);
+    EXPECT_EQ(modals.questions[0], text("Str802"));
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_EQ(mouse->memory(), changed);
+    EXPECT_FALSE(session->loading());
+    // Yes goes on as before.
+    click("Btn_Confirm1_1");
+    EXPECT_EQ(modals.questions.size(), 2u);
+    EXPECT_EQ(mouse->memory(), ShippedImage());
+}
+
 }  // namespace
 }  // namespace wt

@@ -13,7 +13,12 @@ ModalWatcher::ModalWatcher() {
 void ModalWatcher::poll() {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr) return;
-    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->button(QMessageBox::Yes)) {
+        questions.push_back(box->text());
+        const bool yes = answers.empty() || answers.front();
+        if (!answers.empty()) answers.pop_front();
+        box->done(yes ? QMessageBox::Yes : QMessageBox::No);
+    } else if (box != nullptr) {
         messages.push_back(box->text());
         captions.push_back(box->windowTitle());
         box->done(QMessageBox::Ok);

@@ -39,6 +39,9 @@ public:
     std::vector<QString> captions;
     int passwordPrompts = 0;
     std::deque<QString> passwords;
+    // Answers to Yes / No questions, in order; none queued: Yes.
+    std::deque<bool> answers;
+    std::vector<QString> questions;
 
 private:
     void poll();
