@@ -45,6 +45,7 @@ void TForm1::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
     if (workingReplaced) clearMacroViews(false);
     DataBufToUI();
     if (event != orvan::ImageEvent::ReadFromMouse) return;
+    showNoDeviceStatus(false);
     // The PC macro names are refreshed here once the macro library exists.
     advanced_->refreshPointer();
     // The key set the mouse is in, so the next choice reaches the set it uses.
@@ -90,6 +91,7 @@ void TForm1::InitNoDevice() {
 void TForm1::RefreshErrorAP() {
     InitNoDevice();
     noDeviceView_ = true;
+    showNoDeviceStatus(true);
     setMark(1);
     // The key menu of key set 1, as after a read of it.
     keySetMenuGeometry(1);
@@ -172,6 +174,21 @@ void TForm1::accessBlocked(bool blocked) {
         showAccessHint();
         accessHint_->raise();
     }
+}
+
+void TForm1::showNoDeviceStatus(bool shown) {
+    if (noDeviceStatus_ == nullptr) {
+        // A no-device view must not look like a connected one.
+        noDeviceStatus_ = new QLabel(control(QStringLiteral("gbPage1")));
+        noDeviceStatus_->setObjectName(QStringLiteral("lbl_NoDev"));
+        noDeviceStatus_->setAlignment(Qt::AlignCenter);
+        noDeviceStatus_->setStyleSheet(QStringLiteral(
+            "#lbl_NoDev { color: #FF8A1F; font-weight: bold; background: transparent; }"));
+        noDeviceStatus_->setGeometry(340, skinHeight_ - 150, 640, 28);
+    }
+    noDeviceStatus_->setText(languageText("Str805"));
+    noDeviceStatus_->setVisible(shown);
+    if (shown) noDeviceStatus_->raise();
 }
 
 void TForm1::showAccessHint() {

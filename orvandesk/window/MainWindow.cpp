@@ -345,6 +345,7 @@ void TForm1::Btn_LangClick(int k) {
         link->setText(QString::fromStdString(skin_->org().web));
     }
     showAccessHint();
+    if (noDeviceStatus_ != nullptr) noDeviceStatus_->setText(languageText("Str805"));
 }
 
 bool TForm1::connectionUsable() const {

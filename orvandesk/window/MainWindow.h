@@ -162,6 +162,7 @@ private:
     // Empties the device macro lists (and the name list, or the two script memos).
     void clearMacroViews(bool withNameList);
     void showAccessHint();
+    void showNoDeviceStatus(bool shown);
 
     orvan::OrvanSession& session_;
     WindowEnvironment env_;
@@ -175,6 +176,8 @@ private:
 
     // Over the no-device view while the mouse is present but out of reach.
     QLabel* accessHint_ = nullptr;
+    // "No mouse found" over the no-device view.
+    QLabel* noDeviceStatus_ = nullptr;
     int skinWidth_ = 1030;
     int skinHeight_ = 662;
     bool noDeviceView_ = false;

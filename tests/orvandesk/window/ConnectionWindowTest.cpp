@@ -1,6 +1,7 @@
 // Detection, identification and the image read on the window, against the
 // simulated mouse on the virtual clock.
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "common/shell/Skin.h"
@@ -123,6 +124,26 @@ TEST_F(WindowTest, UnpluggingTheMouseShowsTheDefaultsAndTheLostMessage) {
     EXPECT_TRUE(window->connectionUsable());
     EXPECT_FALSE(window->noDeviceView());
     EXPECT_TRUE(find("Disable_All_1")->isHidden());
+}
+
+TEST_F(WindowTest, TheNoDeviceViewSaysThatNoMouseIsThere) {
+    start(std::nullopt);
+    auto* status = find<QLabel>("lbl_NoDev");
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_EQ(status->text(), text("Str805"));
+    click("Btn_Lang2_1");
+    EXPECT_EQ(status->text(), text("Str805"));
+    EXPECT_NE(status->text(),
+              QStringLiteral("No mouse found. Plug in the mouse; it connects by itself."));
+
+    mouse = sim::plugOrvanMouse(*hid, ShippedImage());
+    tick();
+    ASSERT_TRUE(window->connectionUsable());
+    EXPECT_TRUE(status->isHidden());
+    hid->unplug(mouse.get());
+    tick();
+    EXPECT_FALSE(status->isHidden());
 }
 
 TEST_F(WindowTest, WhileTheMouseIsAwayTheWindowButtonsStillAct) {
