@@ -18,6 +18,7 @@
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
 #include "orvandesk/window/MainWindow.h"
+#include "orvandesk/window/NoDeviceNotice.h"
 
 namespace orvandesk {
 
@@ -45,7 +46,7 @@ void TForm1::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
     if (workingReplaced) clearMacroViews(false);
     DataBufToUI();
     if (event != orvan::ImageEvent::ReadFromMouse) return;
-    showNoDeviceStatus(false);
+    notice_->showStatus(false);
     // The PC macro names are refreshed here once the macro library exists.
     advanced_->refreshPointer();
     // The key set the mouse is in, so the next choice reaches the set it uses.
@@ -91,7 +92,7 @@ void TForm1::InitNoDevice() {
 void TForm1::RefreshErrorAP() {
     InitNoDevice();
     noDeviceView_ = true;
-    showNoDeviceStatus(true);
+    notice_->showStatus(true);
     setMark(1);
     // The key menu of key set 1, as after a read of it.
     keySetMenuGeometry(1);
@@ -158,42 +159,7 @@ void TForm1::dpiLevelChanged(int level) {
 }
 
 void TForm1::accessBlocked(bool blocked) {
-    if (accessHint_ == nullptr) {
-        // Selectable, so the command that installs the rule can be copied.
-        accessHint_ = new QLabel(control(QStringLiteral("gbPage1")));
-        accessHint_->setObjectName(QStringLiteral("lbl_AccessHint"));
-        accessHint_->setWordWrap(true);
-        accessHint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        accessHint_->setStyleSheet(QStringLiteral(
-            "#lbl_AccessHint { background-color: rgba(20, 20, 22, 230); color: #F0F0F0;"
-            " border: 1px solid #FF8A1F; padding: 10px; }"));
-        accessHint_->setGeometry(skinWidth_ / 2 - 330, skinHeight_ - 190, 660, 150);
-    }
-    accessHint_->setVisible(blocked);
-    if (blocked) {
-        showAccessHint();
-        accessHint_->raise();
-    }
-}
-
-void TForm1::showNoDeviceStatus(bool shown) {
-    if (noDeviceStatus_ == nullptr) {
-        // A no-device view must not look like a connected one.
-        noDeviceStatus_ = new QLabel(control(QStringLiteral("gbPage1")));
-        noDeviceStatus_->setObjectName(QStringLiteral("lbl_NoDev"));
-        noDeviceStatus_->setAlignment(Qt::AlignCenter);
-        noDeviceStatus_->setStyleSheet(QStringLiteral(
-            "#lbl_NoDev { color: #FF8A1F; font-weight: bold; background: transparent; }"));
-        noDeviceStatus_->setGeometry(340, skinHeight_ - 150, 640, 28);
-    }
-    noDeviceStatus_->setText(languageText("Str805"));
-    noDeviceStatus_->setVisible(shown);
-    if (shown) noDeviceStatus_->raise();
-}
-
-void TForm1::showAccessHint() {
-    if (accessHint_ == nullptr) return;
-    accessHint_->setText(languageText("Str800") + QStringLiteral("\n\n") + languageText("Str801"));
+    notice_->setAccessBlocked(blocked);
 }
 
 void TForm1::setEngineeringButtonsEnabled(bool enabled) {

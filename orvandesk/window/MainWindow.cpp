@@ -31,6 +31,7 @@
 #include "orvandesk/window/KeyMenu.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
+#include "orvandesk/window/NoDeviceNotice.h"
 #include "orvandesk/window/UpdatePage.h"
 #include "orvandesk/window/pages/Pages.h"
 
@@ -60,6 +61,7 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     lighting_ = new LightingPage(context, this);
     gestures_ = new FactoryGestures(context, this);
     files_ = new FileButtons(context, this);
+    notice_ = new NoDeviceNotice(context, this);
     updatePage_ = new UpdatePage(context, this);
     connect(keyPage_, &KeyPage::aimLevelToShow, advanced_, &AdvancedPage::showAimLevel);
     connectHandlers();
@@ -183,6 +185,7 @@ bool TForm1::FormCreate() {
     for (int n = 1; n <= 6; ++n)
         control("gbPage" + N(n))->setGeometry(0, 0, skinWidth_, skinHeight_);
     control(QStringLiteral("gbPage7"))->setGeometry(0, 0, 1256, 680);
+    notice_->place({skinWidth_, skinHeight_});
     // 6. Centred on the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
@@ -344,8 +347,7 @@ void TForm1::Btn_LangClick(int k) {
     if (auto* link = control<QLabel>(QStringLiteral("Btn_WebLink"))) {
         link->setText(QString::fromStdString(skin_->org().web));
     }
-    showAccessHint();
-    if (noDeviceStatus_ != nullptr) noDeviceStatus_->setText(languageText("Str805"));
+    notice_->refreshTexts();
 }
 
 bool TForm1::connectionUsable() const {

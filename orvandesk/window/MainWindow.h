@@ -31,6 +31,7 @@ class LightingPage;
 class AdvancedPage;
 class FactoryGestures;
 class FileButtons;
+class NoDeviceNotice;
 class UpdatePage;
 
 inline constexpr char kMainWindowCaption[] = "Orvan Gaming Mouse v1.0";
@@ -161,8 +162,6 @@ private:
     orvan::DefaultImages loadDefaultImages();
     // Empties the device macro lists (and the name list, or the two script memos).
     void clearMacroViews(bool withNameList);
-    void showAccessHint();
-    void showNoDeviceStatus(bool shown);
 
     orvan::OrvanSession& session_;
     WindowEnvironment env_;
@@ -174,10 +173,7 @@ private:
     FileButtons* files_ = nullptr;
     UpdatePage* updatePage_ = nullptr;
 
-    // Over the no-device view while the mouse is present but out of reach.
-    QLabel* accessHint_ = nullptr;
-    // "No mouse found" over the no-device view.
-    QLabel* noDeviceStatus_ = nullptr;
+    NoDeviceNotice* notice_ = nullptr;
     int skinWidth_ = 1030;
     int skinHeight_ = 662;
     bool noDeviceView_ = false;

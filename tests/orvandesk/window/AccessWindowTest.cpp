@@ -51,7 +51,8 @@ TEST_F(WindowTest, ALockedMouseIsNamedWithTheCommandUntilItConnects) {
 TEST_F(WindowTest, NoMouseAtAllShowsThePlainNoDeviceView) {
     start(std::nullopt);
     tick();
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lbl_AccessHint")), nullptr);
+    EXPECT_TRUE(find("lbl_AccessHint")->isHidden());
+    EXPECT_FALSE(find("lbl_NoDev")->isHidden());
 }
 
 }  // namespace
