@@ -137,7 +137,7 @@ TEST_F(WindowTest, TheNoDeviceViewSaysThatNoMouseIsThere) {
     EXPECT_NE(status->text(),
               QStringLiteral("No mouse found. Plug in the mouse; it connects by itself."));
 
-    mouse = sim::plugOrvanMouse(*hid, ShippedImage());
+    plugMouse(ShippedImage());
     tick();
     ASSERT_TRUE(window->connectionUsable());
     EXPECT_TRUE(status->isHidden());

@@ -47,7 +47,7 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::start(std::optional<std::vector<uint8_t>> image) {
-    if (image) mouse = sim::plugOrvanMouse(*hid, *image);
+    if (image) plugMouse(*image);
     // Tests run the detection tick themselves.
     session = std::make_unique<orvan::OrvanSession>(seenHid ? seenHid : hid, clock, 3600 * 1000);
     orvandesk::WindowEnvironment env;

@@ -27,6 +27,7 @@
 #include "orvandesk/window/LightingPage.h"
 #include "orvandesk/window/MainWindow.h"
 #include "sim/orvan/OrvanMouse.h"
+#include "tests/support/orvan/OrvanRig.h"
 
 namespace wt {
 
@@ -50,12 +51,9 @@ private:
 
 std::vector<uint8_t> ShippedImage();
 
-class WindowTest : public ::testing::Test {
+// On the shared rig: its virtual clock, simulated bus (`hid`) and mouse.
+class WindowTest : public rig::Fixture<rig::OrvanBench> {
 protected:
-    platform::VirtualClock clock;
-    std::shared_ptr<platform::SimulatedHidSystem> hid =
-        std::make_shared<platform::SimulatedHidSystem>(clock);
-    std::shared_ptr<sim::OrvanMouse> mouse;
     std::unique_ptr<orvan::OrvanSession> session;
     std::unique_ptr<orvandesk::TForm1> window;
     ModalWatcher modals;
