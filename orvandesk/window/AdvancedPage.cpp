@@ -247,7 +247,17 @@ void AdvancedPage::refreshFromImage() {
     }
     showRate(dpi_.reportRateOption());
     for (int n = 1; n <= orvan::kDpiLevels; ++n) paintSwatch(n);
+    hideSwatchesForSync();
     markCurrent(dpi_.shownLevel());
+}
+
+void AdvancedPage::hideSwatchesForSync() {
+    // A "Sync" mouse has no level colours; where the layout shows the
+    // swatches for the other types, it keeps doing so.
+    if (c_.session.leds().type().type() != orvan::LedType::Sync) return;
+    for (QWidget* swatch : levelSwatches_) {
+        if (swatch != nullptr) swatch->hide();
+    }
 }
 
 void AdvancedPage::DPILevel_OnClick(int level) {

@@ -51,6 +51,9 @@ public:
     void showCurrentLevel(int level);
     // The DPI and report-rate part of a page refresh.
     void refreshFromImage();
+    // The level swatches go with the LED type: none for "Sync" (again after
+    // a language switch, whose layout may show them).
+    void hideSwatchesForSync();
     // The AIM row for key set 0..2 (its AIM keys decide the level) or, with
     // -1, at the level as it is.
     void showAimLevel(int keySet);

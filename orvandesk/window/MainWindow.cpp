@@ -344,6 +344,7 @@ void TForm1::Btn_LangClick(int k) {
     const int m = pageMark();
     keyPage_->RefreshProfileKeys(m >= 1 && m <= 3 ? m - 1 : 0);
     advanced_->showAimLevel(-1);
+    advanced_->hideSwatchesForSync();
     if (auto* link = control<QLabel>(QStringLiteral("Btn_WebLink"))) {
         link->setText(QString::fromStdString(skin_->org().web));
     }

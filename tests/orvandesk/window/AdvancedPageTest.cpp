@@ -236,6 +236,16 @@ TEST_F(AdvancedPageTest, DpiChangesSurviveARestartOfTheMouse) {
     EXPECT_EQ(std::vector<int>({data[93], data[94], data[95]}), std::vector<int>({1, 2, 3}));
 }
 
+TEST_F(AdvancedPageTest, ASyncMouseShowsNoLevelSwatchesInAnyLanguage) {
+    openPage({{165, 0x41}});  // LED type "Sync"
+    for (int language : {1, 3, 2}) {
+        window->Btn_LangClick(language);
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_TRUE(find("cs_DPI" + QString::number(n) + "Col")->isHidden())
+                << language << " " << n;
+    }
+}
+
 TEST_F(AdvancedPageTest, TheAimRowNeedsAnAimKey) {
     openPage({});
     click("Img_AIMDPI_5");
