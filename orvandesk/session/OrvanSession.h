@@ -75,6 +75,8 @@ public:
     QTimer& DevTimer() { return devTimer_; }
     // Closing: the handles become invalid, the reader stops, nothing is written.
     void close();
+    // No mouse yet: the handles are invalid until the detection finds one.
+    void ForgetMouse() { link_.InvalidateHandles(); }
 
     // --- The image and the state the pages share
     ConfigImage& image() { return image_; }

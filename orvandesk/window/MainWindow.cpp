@@ -194,7 +194,7 @@ bool TForm1::FormCreate() {
     // 7. Borderless and shaped.
     makeShaped();
     // 8. No mouse yet.
-    session_.link().InvalidateHandles();
+    session_.ForgetMouse();
     // 9. The hint handler and the overlays again.
     qApp->installEventFilter(this);
     setOverlaysVisible(true);
