@@ -12,16 +12,12 @@
 #include <functional>
 #include <memory>
 
-#include "common/platform/clock/Clock.h"
-#include "common/platform/hid/HidTrace.h"
-#include "common/platform/hid/SimulatedHidSystem.h"
 #include "common/platform/hidraw/HidrawHotplug.h"
 #include "common/platform/hidraw/HidrawSystem.h"
 #include "common/platform/pointer/DesktopPointer.h"
 #include "common/shell/window/SingleInstance.h"
-#include "orvandesk/app/SimulatedMouseStore.h"
+#include "orvandesk/app/DeviceEnvironment.h"
 #include "orvandesk/app/SimulatorPanel.h"
-#include "orvandesk/app/TimeScale.h"
 #include "orvandesk/exchange/Connection.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/window/MainWindow.h"
@@ -74,29 +70,11 @@ int main(int argc, char** argv) {
     if (instance.activateRunning()) return 0;
     instance.listen();
 
-    // Scaled time is for test runs only; the program's own timings are real.
-    const double scale = orvandesk::TimeScaleFromEnvironment();
-    std::unique_ptr<platform::Clock> clock;
-    if (scale > 1.0) {
-        clock = std::make_unique<platform::ScaledClock>(scale);
-    } else {
-        clock = std::make_unique<platform::SteadyClock>();
-    }
-
-    std::shared_ptr<platform::HidSystem> hid;
-    std::unique_ptr<orvandesk::SimulatedMouseStore> store;
-    std::shared_ptr<platform::SimulatedHidSystem> simulated;
-    if (parser.isSet(simulate)) {
-        simulated = std::make_shared<platform::SimulatedHidSystem>(*clock);
-        store = std::make_unique<orvandesk::SimulatedMouseStore>(*simulated);
-        hid = simulated;
-    } else {
-        hid = platform::makeHidrawSystem();
-    }
-    hid = platform::traceFromEnvironment(hid, "ORVANDESK_HID_TRACE");
+    orvandesk::DeviceEnvironment devices = orvandesk::MakeDeviceEnvironment(parser.isSet(simulate));
 
     // The detection timer keeps in step with a scaled clock.
-    orvan::OrvanSession session(hid, *clock, static_cast<int>(orvan::Connection::kTickMs / scale));
+    orvan::OrvanSession session(devices.hid, *devices.clock,
+                                static_cast<int>(orvan::Connection::kTickMs / devices.timeScale));
     orvandesk::WindowEnvironment environment;
     environment.pointer = platform::MakeDesktopPointerSettings();
     orvandesk::TForm1 window(session, environment);
@@ -123,8 +101,8 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<orvandesk::SimulatorPanel> panel;
-    if (store) {
-        panel = std::make_unique<orvandesk::SimulatorPanel>(*store);
+    if (devices.store) {
+        panel = std::make_unique<orvandesk::SimulatorPanel>(*devices.store);
         panel->showBeside(window);
     }
     // Closing the main window ends the program, the simulator's window too.

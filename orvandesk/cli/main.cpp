@@ -10,12 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/platform/clock/Clock.h"
-#include "common/platform/hid/HidTrace.h"
-#include "common/platform/hid/SimulatedHidSystem.h"
-#include "common/platform/hidraw/HidrawSystem.h"
-#include "orvandesk/app/SimulatedMouseStore.h"
-#include "orvandesk/app/TimeScale.h"
+#include "orvandesk/app/DeviceEnvironment.h"
 #include "orvandesk/cli/Arguments.h"
 #include "orvandesk/cli/Commands.h"
 
@@ -37,32 +32,13 @@ int main(int argc, char** argv) {
         return orvanctl::RunRequest(request, none, std::cout, std::cerr);
     }
 
-    // Scaled time is for test runs only; the program's own timings are real.
-    const double scale = orvandesk::TimeScaleFromEnvironment();
-    std::unique_ptr<platform::Clock> clock;
-    if (scale > 1.0) {
-        clock = std::make_unique<platform::ScaledClock>(scale);
-    } else {
-        clock = std::make_unique<platform::SteadyClock>();
-    }
+    orvandesk::DeviceEnvironment devices = orvandesk::MakeDeviceEnvironment(request.simulate);
 
-    std::shared_ptr<platform::HidSystem> hid;
-    std::shared_ptr<platform::SimulatedHidSystem> simulated;
-    std::unique_ptr<orvandesk::SimulatedMouseStore> store;
-    if (request.simulate) {
-        simulated = std::make_shared<platform::SimulatedHidSystem>(*clock);
-        store = std::make_unique<orvandesk::SimulatedMouseStore>(*simulated);
-        hid = simulated;
-    } else {
-        hid = platform::makeHidrawSystem();
-    }
-    hid = platform::traceFromEnvironment(hid, "ORVANDESK_HID_TRACE");
-
-    orvanctl::Environment env{hid, clock.get()};
+    orvanctl::Environment env{devices.hid, devices.clock.get()};
     const int code = orvanctl::RunRequest(request, env, std::cout, std::cerr);
-    if (store && !store->save()) {
+    if (devices.store && !devices.store->save()) {
         std::cerr << "orvanctl: cannot store the simulated mouse's memory in "
-                  << store->file().toStdString() << "\n";
+                  << devices.store->file().toStdString() << "\n";
         return code == orvanctl::kExitOk ? orvanctl::kExitFile : code;
     }
     return code;
