@@ -7,18 +7,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <numeric>
 #include <optional>
 #include <vector>
 
 #include "common/keys/FunctionNames.h"
+#include "common/platform/file/SafeFile.h"
 #include "orvandesk/cli/FunctionText.h"
 #include "orvandesk/cli/ProgramData.h"
-#include "orvandesk/cli/SafeFile.h"
 #include "orvandesk/device/OrvanCommands.h"
 #include "orvandesk/image/BinFile.h"
 #include "orvandesk/image/FieldCodec.h"
 #include "orvandesk/image/ImageLayout.h"
+#include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/image/Settings.h"
 #include "orvandesk/lighting/LightingRules.h"
 #include "orvandesk/performance/DpiRules.h"
@@ -343,7 +343,7 @@ int Info(Connected& c, Environment& env, const ProgramData& data, bool json, std
 
 int Dump(Connected& c, const std::string& file, std::ostream& out, std::ostream& err) {
     // The connection has just read the whole image; open() refused a read with holes.
-    const std::string problem = WriteFileSafely(file, c.session().image().working);
+    const std::string problem = platform::WriteFileSafely(file, c.session().image().working);
     if (!problem.empty()) {
         err << problem << "\n";
         return kExitFile;
@@ -494,11 +494,10 @@ int Get(Connected& c, const ProgramData& data, const Request& r, std::ostream& o
 
 // --- set
 
-// Bytes 0..162 summed, XOR 0x5A: the vendor section's check byte.
+// The vendor section's check byte, in the working image that goes to memory.
 void RecomputeVendorCheck(orvan::WorkingImage& image) {
-    const auto body = std::span<const Byte>(image).first(orvan::region::Vendor.length - 1);
-    const unsigned sum = std::accumulate(body.begin(), body.end(), 0u);
-    image[orvan::region::Vendor.checkOffset()] = static_cast<Byte>((sum & 0xFF) ^ 0x5A);
+    image[orvan::region::Vendor.checkOffset()] = orvan::SectionCheckByte(
+        std::span<const Byte>(image).first(orvan::region::Vendor.length - 1));
 }
 
 int RuleRefused(std::ostream& err, const std::string& message) {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "pellisdesk/image/SafeFile.h"
+#include "common/platform/file/SafeFile.h"
 
 namespace pellis {
 
@@ -18,7 +18,7 @@ BinFileResult SaveBinFile(const std::filesystem::path& chosen, const PellisDataP
     BinFileResult result;
     result.path = BinSavePath(chosen);
     const std::vector<Byte> bytes = JoinPellisData(parts);
-    result.message = WriteFileSafely(result.path, bytes);
+    result.message = platform::WriteFileSafely(result.path, bytes);
     result.ok = result.message.empty();
     return result;
 }

@@ -1,12 +1,11 @@
 #include "common/platform/pointer/PointerStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "common/platform/file/SafeFile.h"
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <system_error>
 
 namespace platform {
@@ -32,36 +31,11 @@ bool Storable(const std::string& s) {
     return s.find_first_of("\r\n=[]") == std::string::npos;
 }
 
-// Replaces the file whole: a unique temporary file beside it, flushed to the
-// disk, renamed over it, and the folder flushed, so a crash or power cut
-// leaves the old file or the new one, never half of either. The file keeps
-// its permissions.
+// Replaces the file whole, so a crash or power cut leaves the old file or
+// the new one, never half of either; the file keeps its permissions.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::string temp = (folder / (file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    struct stat old {};
-    if (::stat(file.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    bool ok = true;
-    for (size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    return WriteFileSafely(file, std::span<const std::uint8_t>(bytes, text.size())).empty();
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-namespace pellis {
+namespace platform {
 
 // Empty on success, otherwise what went wrong (for the user).
 std::string WriteFileSafely(const std::filesystem::path& target,
                             std::span<const std::uint8_t> content);
 
-}  // namespace pellis
+}  // namespace platform

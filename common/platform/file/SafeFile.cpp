@@ -1,4 +1,4 @@
-#include "pellisdesk/image/SafeFile.h"
+#include "common/platform/file/SafeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace pellis {
+namespace platform {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string WriteFileSafely(const std::filesystem::path& target,
     return {};
 }
 
-}  // namespace pellis
+}  // namespace platform
