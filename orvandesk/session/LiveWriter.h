@@ -16,7 +16,6 @@ class LiveWriter {
 public:
     LiveWriter(OrvanDevice& device, const bool& loading) : device_(device), loading_(loading) {}
 
-    bool refused() const { return loading_; }
     // The setting with the given bytes (up to its length; four for a code).
     bool set(const Setting& s, uint8_t v0, uint8_t v1 = 0, uint8_t v2 = 0, uint8_t v3 = 0);
     // The setting's bytes as DataBuf holds them.

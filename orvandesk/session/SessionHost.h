@@ -37,8 +37,6 @@ public:
     // DataBuf and the models hold a new image; `workingReplaced` says the
     // whole working image was replaced (the macro scripts shown are stale).
     virtual void imageDistributed(ImageEvent /*event*/, bool /*workingReplaced*/) {}
-    // A read from the mouse is complete (before the busy window goes).
-    virtual void imageRead() {}
     // The mouse's key-set button switched to key set 0..2.
     virtual void keySetChanged(int /*keySet*/) {}
     // The mouse's DPI button moved the current level to 1..8.
