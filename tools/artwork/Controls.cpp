@@ -219,6 +219,69 @@ QImage colourFrame() {
     return img;
 }
 
+// Icon of a macro event row, by the kind digit of its line: 0 pause,
+// 1 press, 2 release, 3 pointer move, 7 repeat start, 8 repeat end. The
+// digits no event uses get a plain dot.
+QImage macroEventIcon(int kind) {
+    QImage img = canvas(20, 20);
+    QPainter p;
+    beginPainter(p, img);
+    const QPen line(theme::kAccent, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+        case 0:  // a clock
+            p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+            p.drawLine(QPointF(10, 10), QPointF(10, 5.5));
+            p.drawLine(QPointF(10, 10), QPointF(13, 11.5));
+            break;
+        case 1:
+        case 2: {  // a key cap with an arrow down (press) or up (release)
+            p.setPen(QPen(theme::kTextDim, 1.2));
+            p.drawRoundedRect(QRectF(3.5, 3.5, 13, 13), 2.5, 2.5);
+            p.setPen(line);
+            const qreal from = kind == 1 ? 6.5 : 13.5;
+            const qreal to = kind == 1 ? 13.5 : 6.5;
+            const qreal head = kind == 1 ? -3 : 3;
+            p.drawLine(QPointF(10, from), QPointF(10, to));
+            p.drawLine(QPointF(10, to), QPointF(7, to + head));
+            p.drawLine(QPointF(10, to), QPointF(13, to + head));
+            break;
+        }
+        case 3:  // four-way arrows
+            p.drawLine(QPointF(10, 3), QPointF(10, 17));
+            p.drawLine(QPointF(3, 10), QPointF(17, 10));
+            for (const QPointF& tip : {QPointF(10, 3), QPointF(10, 17)}) {
+                const qreal d = tip.y() < 10 ? 2.5 : -2.5;
+                p.drawLine(tip, tip + QPointF(-2.5, d));
+                p.drawLine(tip, tip + QPointF(2.5, d));
+            }
+            for (const QPointF& tip : {QPointF(3, 10), QPointF(17, 10)}) {
+                const qreal d = tip.x() < 10 ? 2.5 : -2.5;
+                p.drawLine(tip, tip + QPointF(d, -2.5));
+                p.drawLine(tip, tip + QPointF(d, 2.5));
+            }
+            break;
+        case 7:  // a loop arrow
+            p.drawArc(QRectF(4, 4, 12, 12), 100 * 16, 290 * 16);
+            p.drawLine(QPointF(8.5, 4.2), QPointF(11.5, 2.2));
+            p.drawLine(QPointF(8.5, 4.2), QPointF(11.2, 6.6));
+            break;
+        case 8:  // a stop square
+            p.setBrush(theme::kAccent);
+            p.setPen(Qt::NoPen);
+            p.drawRoundedRect(QRectF(5, 5, 10, 10), 1.5, 1.5);
+            break;
+        default:
+            p.setBrush(theme::kTextFaint);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QPointF(10, 10), 2.5, 2.5);
+            break;
+    }
+    p.end();
+    return img;
+}
+
 }  // namespace
 
 void addControlPictures(Pictures& out) {
@@ -243,6 +306,8 @@ void addControlPictures(Pictures& out) {
     out.push_back({"Bar2_D", canvas(20, 18)});
     out.push_back({"Bar2_E", knob(20, 18)});
     out.push_back({"Col_F", colourFrame()});
+    for (int kind = 0; kind <= 8; ++kind)
+        out.push_back({QStringLiteral("MacroEvent%1").arg(kind), macroEventIcon(kind)});
 }
 
 }  // namespace artwork

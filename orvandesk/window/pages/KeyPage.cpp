@@ -71,6 +71,7 @@ void BuildMenus(QWidget* window) {
         p->resize(154, 120);
         p->hide();
     }
+    BuildMacroMenus(window);
 }
 
 void RefreshProfileKeys(shell::Controls& controls, const orvan::KeyTextTable& texts, int profile,

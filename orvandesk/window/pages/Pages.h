@@ -31,6 +31,8 @@ void BuildFirePage(QWidget* page);         // gbPage6
 void BuildEngineeringPage(QWidget* page);  // gbPage7
 // The drop-down menus, children of the window so they can open over any page.
 void BuildMenus(QWidget* window);
+// The rows of the macro lists' popup panels.
+void BuildMacroMenus(QWidget* window);
 
 // Makes the blocking overlay of a page, registered with the window's frame.
 using OverlayMaker = std::function<QWidget*(QWidget* page, const QString& name)>;
