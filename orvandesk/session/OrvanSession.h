@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/device/DeviceLink.h"
+#include "common/macro/MacroLibrary.h"
 #include "common/platform/clock/Clock.h"
 #include "common/platform/hid/HidSystem.h"
 #include "orvandesk/device/OrvanDevice.h"
@@ -86,6 +87,9 @@ public:
     LedSettings& leds() { return leds_; }
     ProfileSettings& profile() { return profile_; }
     FireKeys& fireKeys() { return fireKeys_; }
+    // The PC macro library: the macro page edits it, the key page's macro
+    // buttons copy from it.
+    macro::MacroLibrary& macroLibrary() { return macroLibrary_; }
     LiveWriter& live() { return live_; }
     // The memory kind and the function context the key names depend on.
     void refreshKeyContext();
@@ -223,6 +227,7 @@ private:
     LedSettings leds_;
     ProfileSettings profile_;
     FireKeys fireKeys_;
+    macro::MacroLibrary macroLibrary_{macro::kOrvanMacros};
     DefaultImages defaults_{};
 
     bool loading_ = false;

@@ -104,6 +104,9 @@ void Captions(shell::TextPlacer& t) {
     for (const auto& [name, id] : macroPage) t.captionId(name, id);
     t.fillList("CB_Insert",
                {"Str410", "Str411", "Str412", "Str413", "Str450", "Str451", "Str456", "Str457"});
+    t.optionCaption("IB_RecDelay", QString(5, ' ') + t.text("Str414"));
+    t.optionCaption("IB_DelayTime", QString(5, ' ') + t.text("Str415"));
+    t.optionCaption("IB_NoDelay", QString(5, ' ') + t.text("Str416"));
     t.optionCaption("IB_InsertRecDelay", QString(5, ' ') + t.text("Str414"));
     t.optionCaption("IB_InsertDelayTime", QString(5, ' ') + t.text("Str415"));
     t.optionCaption("IB_InsertNoDelay", QString(5, ' ') + t.text("Str416"));

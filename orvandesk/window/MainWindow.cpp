@@ -31,6 +31,7 @@
 #include "orvandesk/window/KeyMenu.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
+#include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/NoDeviceNotice.h"
 #include "orvandesk/window/UpdatePage.h"
 #include "orvandesk/window/pages/Pages.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     files_ = new FileButtons(context, this);
     notice_ = new NoDeviceNotice(context, this);
     updatePage_ = new UpdatePage(context, this);
+    macroPage_ = new MacroPage(context, this);
     connect(keyPage_, &KeyPage::aimLevelToShow, advanced_, &AdvancedPage::showAimLevel);
     connectHandlers();
     setHintLabel(control<QLabel>(QStringLiteral("lbl_Content")));
@@ -203,7 +205,9 @@ bool TForm1::FormCreate() {
     skin_->ReadOrgTable();
     skin_->LoadLanguageTables();
     keyPage_->refreshKeyContext();
-    // 12.-14. The macro libraries and the engineering terms come with their pages.
+    // 12. The PC macro library; 13., 14. the fire macros and the engineering
+    // terms come with their pages.
+    macroPage_->CheckPCMacro();
     // 15. Layout and language 1; every key menu row is captioned by its text.
     skin_->textConfig().menuEntries = KeyMenuCaptions();
     skin_->ApplyLayoutAndTexts();
@@ -311,10 +315,7 @@ void TForm1::RefreshAPPage() {
         page = m - 2;
     }
     for (int n = 1; n <= 7; ++n) control("gbPage" + N(n))->setVisible(n == page);
-    // The macro page shows its delay group; the insert mode comes with the macro editor.
-    if (page == 4) {
-        if (QWidget* g = control(QStringLiteral("Gb_Delay"))) g->show();
-    }
+    if (page == 4) macroPage_->showGroups();
 }
 
 void TForm1::Img_BaseMouseDown() {

@@ -28,6 +28,7 @@ namespace orvandesk {
 
 class KeyPage;
 class LightingPage;
+class MacroPage;
 class AdvancedPage;
 class FactoryGestures;
 class FileButtons;
@@ -129,6 +130,7 @@ public:
     AdvancedPage& advanced() { return *advanced_; }
     FileButtons& files() { return *files_; }
     UpdatePage& updatePage() { return *updatePage_; }
+    MacroPage& macroPage() { return *macroPage_; }
     FactoryGestures& gestures() { return *gestures_; }
     orvan::skin::OrvanSkin& skin() { return *skin_; }
     bool noDeviceView() const { return noDeviceView_; }
@@ -172,6 +174,7 @@ private:
     FactoryGestures* gestures_ = nullptr;
     FileButtons* files_ = nullptr;
     UpdatePage* updatePage_ = nullptr;
+    MacroPage* macroPage_ = nullptr;
 
     NoDeviceNotice* notice_ = nullptr;
     int skinWidth_ = 1030;

@@ -14,6 +14,7 @@
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/KeyPage.h"
+#include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MainWindow.h"
 #include "orvandesk/window/UpdatePage.h"
 
@@ -128,10 +129,7 @@ void TForm1::otherPageClick(int pageMark) {
         shell::ShowPicture(control("Img_P" + QString::number(page)),
                            QStringLiteral("L%1_Back%2").arg(languageNumber()).arg(page), store());
     }
-    if (page == 4) {
-        // The insert mode of the macro editor decides later; the delay group for now.
-        if (QWidget* g = control(QStringLiteral("Gb_Delay"))) g->show();
-    }
+    if (page == 4) macroPage_->showGroups();
     if (page == 5) updatePage_->pageOpened();
     setOverlaysVisible(false);
 }

@@ -4,13 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include "common/keys/dialogs/CombinationKeyDialog.h"
 #include "orvandesk/app/SimulatedMouseStore.h"
 #include "orvandesk/app/SimulatorPanel.h"
+#include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/UpdatePage.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
@@ -122,6 +125,53 @@ TEST_F(WindowTest, UpdatePageScreenshots) {
                            (done.height() - message.height()) / 2, message);
     }
     EXPECT_TRUE(done.save(ShotPath("update-finished.png")));
+}
+
+// A library of a few macros in a data folder of its own: "Burst" is shown
+// open, then with the insert panel for a pointer move.
+TEST_F(WindowTest, MacroPageScreenshots) {
+    QTemporaryDir data;
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    {
+        const auto record = [](const QString& name, std::initializer_list<int> body) {
+            QByteArray r(272, '\0');
+            for (int i = 0; i < name.size(); ++i) r[2 * i + 1] = name[i].toLatin1();
+            int at = 16;
+            for (int b : body) r[at++] = static_cast<char>(b);
+            return r;
+        };
+        QByteArray library;
+        library += record(QStringLiteral("Reload"), {0x82, 0x15, 0xFE, 0x00, 0x28, 0x02, 0x15, 0x00});
+        library += record(QStringLiteral("Burst"),
+                          {0xFD, 0x03, 0xA1, 0xFE, 0x00, 0x3C, 0x21, 0xFE, 0x00, 0x50, 0x04,
+                           0x00, 0x05, 0xFC, 0x81, 0x02, 0x82, 0x2C, 0xFE, 0x00, 0x64, 0x02,
+                           0x2C, 0x01, 0x02, 0x00});
+        library += record(QStringLiteral("Chat GG"),
+                          {0x82, 0x28, 0x02, 0x28, 0x82, 0x0A, 0x02, 0x0A, 0x00});
+        library.append(QByteArray(27200 - library.size(), '\0'));
+        QDir().mkpath(data.filePath(QStringLiteral("orvandesk")));
+        QFile f(data.filePath(QStringLiteral("orvandesk/Orvan-Macro.bin")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(library);
+    }
+    start();
+    tick();
+    ASSERT_TRUE(window->connectionUsable());
+    window->Btn_Macro_0Click();
+    auto* names = window->control<QListWidget>(QStringLiteral("LB_PCMacroName"));
+    auto* events = window->control<QListWidget>(QStringLiteral("LB_macro"));
+    ASSERT_EQ(names->count(), 3);
+    names->setCurrentRow(1);
+    window->macroPage().LB_PCMacroNameClick();
+    events->setCurrentRow(4);
+    EXPECT_TRUE(window->grab().save(ShotPath("macro-page.png")));
+
+    window->macroPage().Btn_InsertClick();
+    window->control<QComboBox>(QStringLiteral("CB_Insert"))->setCurrentIndex(4);
+    EXPECT_TRUE(window->grab().save(ShotPath("macro-insert.png")));
+    window->macroPage().Btn_CancelClick();
+    qputenv("XDG_DATA_HOME", home);
 }
 
 }  // namespace

@@ -1,0 +1,851 @@
+#include "orvandesk/window/MacroPage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+
+#include "common/keys/dialogs/KeyStepDialog.h"
+#include "common/keys/dialogs/MacroNameDialog.h"
+#include "common/keys/dialogs/ValueCorrections.h"
+#include "common/keys/dialogs/ValueDialogs.h"
+#include "common/macro/MacroEditor.h"
+#include "common/shell/SkinControls.h"
+#include "common/shell/SkinLabel.h"
+#include "common/shell/SkinPicture.h"
+#include "common/shell/SkinStyle.h"
+#include "orvandesk/session/OrvanSession.h"
+#include "orvandesk/skin/OrvanSkin.h"
+
+namespace orvandesk {
+
+namespace {
+
+// Text of a field that cannot be changed now: grey (114, 113, 113).
+constexpr shell::ColourRef kGreyText = 114 + 113 * 256 + 113 * 65536;
+
+// Message ids of the library and macro files that cannot be read or written.
+constexpr const char* kFileReadFailedId = "Str810";
+constexpr const char* kFileWriteFailedId = "Str811";
+
+// The insert panel's picture for each choice of CB_Insert.
+const char* const kInsertPictures[] = {"InsertDelayBase", "InsertDelayBase", "InsertKeyBase",
+                                       "InsertKeyBase",   "InsertXYBase",    "InsertXYBase",
+                                       "InsertDelayBase", "InsertDelayBase"};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void Show(QWidget* w, bool shown) {
+    if (w != nullptr) w->setVisible(shown);
+}
+
+// LB_macroDrawItem: the row filled, the icon of the line's kind at the left
+// edge stretched to the row's height, the text 35 pixels from the left.
+class EventDelegate : public QStyledItemDelegate {
+public:
+    EventDelegate(const MacroPage& page, const orvan::skin::LayoutValues& layout,
+                  QObject* parent)
+        : QStyledItemDelegate(parent), page_(page), layout_(layout) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QRect r = option.rect;
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        painter->fillRect(r, shell::ToQColor(selected ? layout_.colourGSP
+                                                      : layout_.colourFListBack));
+        const QPixmap icon = page_.entryIcon(index.row());
+        if (!icon.isNull())
+            painter->drawPixmap(QRect(r.left(), r.top(), r.height(), r.height()), icon);
+        painter->setFont(option.font);
+        painter->setPen(shell::ToQColor(layout_.colourF));
+        painter->drawText(r.adjusted(35, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          page_.entryText(index.row()));
+        painter->restore();
+    }
+
+private:
+    const MacroPage& page_;
+    const orvan::skin::LayoutValues& layout_;
+};
+
+// The macro names, drawn in the page's colours.
+class NameDelegate : public QStyledItemDelegate {
+public:
+    NameDelegate(const orvan::skin::LayoutValues& layout, QObject* parent)
+        : QStyledItemDelegate(parent), layout_(layout) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QRect r = option.rect;
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        painter->fillRect(r, shell::ToQColor(selected ? layout_.colourGSP
+                                                      : layout_.colourFListBack));
+        painter->setFont(option.font);
+        painter->setPen(shell::ToQColor(layout_.colourF));
+        painter->drawText(r.adjusted(6, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+
+private:
+    const orvan::skin::LayoutValues& layout_;
+};
+
+QLineEdit* Field(const PageContext& c, const char* name, const char* pattern,
+                 const QString& initial) {
+    auto* field = c.control<QLineEdit>(QString::fromLatin1(name));
+    if (field == nullptr) return nullptr;
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), field));
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    field->setText(initial);
+    return field;
+}
+
+// Every change of the field's text goes through `correct`.
+void Correcting(QLineEdit* field, QString (*correct)(const QString&)) {
+    if (field == nullptr) return;
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, correct](const QString& t) {
+        const QString corrected = correct(t);
+        if (corrected == t) return;
+        field->setText(corrected);
+        // An emptied field shows its default selected, so the next digit replaces it.
+        if (t.isEmpty()) field->selectAll();
+    });
+}
+
+int Number(const QLineEdit* field, int fallback) {
+    bool ok = false;
+    const int v = field != nullptr ? field->text().toInt(&ok) : 0;
+    return ok ? v : fallback;
+}
+
+}  // namespace
+
+MacroPage::MacroPage(PageContext context, QObject* parent)
+    : QObject(parent),
+      c_(context),
+      names_(context.control<QListWidget>(QStringLiteral("LB_PCMacroName"))),
+      deviceNames_(context.control<QListWidget>(QStringLiteral("LB_MacroName"))),
+      events_(context.control<QListWidget>(QStringLiteral("LB_macro"))),
+      memo_(context.control<QPlainTextEdit>(QStringLiteral("mmo_macro"))),
+      script_(context.control<QPlainTextEdit>(QStringLiteral("mmo_wrscript"))),
+      overlay_(context.control(QStringLiteral("Disable_All_4_1"))),
+      pageOverlay_(context.control(QStringLiteral("Disable_All_4"))),
+      namesPanel_(context.control(QStringLiteral("Pnl_PCMacro"))),
+      eventPanel_(context.control(QStringLiteral("Pnl_DevContent"))),
+      delayGroup_(context.control(QStringLiteral("Gb_Delay"))),
+      insertGroup_(context.control(QStringLiteral("Gb_Insert"))),
+      insertChoice_(context.control<QComboBox>(QStringLiteral("CB_Insert"))),
+      delay_(Field(context, "Edt_Delay", "[0-9]*", QStringLiteral("50"))),
+      insertDelay_(Field(context, "Edt_InsertDelay", "[0-9]*", QStringLiteral("50"))),
+      x_(Field(context, "edt_XAxisValue", "-?[0-9]*", QStringLiteral("12"))),
+      y_(Field(context, "edt_YAxisValue", "-?[0-9]*", QStringLiteral("12"))),
+      repeat_(Field(context, "edt_Repeat", "[0-9]*", QStringLiteral("10"))) {
+    for (std::size_t k = 0; k < icons_.size(); ++k)
+        icons_[k] = c_.store.image(QStringLiteral("MacroEvent%1").arg(k));
+    connectControls();
+    c_.session.addObserver(this);
+}
+
+MacroPage::~MacroPage() {
+    c_.session.removeObserver(this);
+}
+
+macro::MacroLibrary& MacroPage::library() const {
+    return c_.session.macroLibrary();
+}
+
+void MacroPage::connectControls() {
+    const orvan::skin::LayoutValues& layout = c_.skin.layout();
+    for (QListWidget* list : {names_, events_, deviceNames_}) {
+        if (list == nullptr) continue;
+        list->viewport()->installEventFilter(this);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    if (names_ != nullptr) {
+        names_->setItemDelegate(new NameDelegate(layout, names_));
+        connect(names_, &QListWidget::clicked, this, &MacroPage::LB_PCMacroNameClick);
+    }
+    if (events_ != nullptr) {
+        events_->setItemDelegate(new EventDelegate(*this, layout, events_));
+        connect(events_, &QListWidget::clicked, this, &MacroPage::LB_macroClick);
+    }
+
+    auto onClick = [this](const char* name, void (MacroPage::*handler)()) {
+        if (auto* label = c_.control<shell::SkinLabel>(QString::fromLatin1(name)))
+            connect(label, &shell::SkinLabel::clicked, this, handler);
+    };
+    onClick("Btn_New", &MacroPage::Btn_NewClick);
+    onClick("Btn_NewMacro", &MacroPage::Btn_NewMacroClick);
+    onClick("Btn_NewName", &MacroPage::Btn_NewNameClick);
+    onClick("Btn_DelPCMacro", &MacroPage::Btn_DelPCMacroClick);
+    onClick("Btn_ImportOne", &MacroPage::Btn_ImportOneClick);
+    onClick("Btn_Import", &MacroPage::Btn_ImportClick);
+    onClick("Btn_ExportOne", &MacroPage::Btn_ExportOneClick);
+    onClick("Btn_Export", &MacroPage::Btn_ExportClick);
+    onClick("Btn_Del", &MacroPage::Btn_DelClick);
+    onClick("Btn_Edit", &MacroPage::Btn_EditClick);
+    onClick("Btn_Insert", &MacroPage::Btn_InsertClick);
+    onClick("Btn_OK", &MacroPage::Btn_OKClick);
+    onClick("Btn_Cancel", &MacroPage::Btn_CancelClick);
+
+    auto options = [this](const QString& prefix) {
+        QList<shell::SkinRadioGroup::Option> out;
+        for (const char* option : {"RecDelay", "DelayTime", "NoDelay"}) {
+            const QString name = prefix + QLatin1String(option);
+            out.append(shell::SkinRadioGroup::Option{c_.control("Img_" + name), c_.control("IB_" + name)});
+        }
+        return out;
+    };
+    pause_ = new shell::SkinRadioGroup(c_.store, options(QString()), QStringLiteral("RdS_E"),
+                                       QStringLiteral("RdS_D"), this);
+    connect(pause_, &shell::SkinRadioGroup::clicked, this, &MacroPage::choosePause);
+    insertPause_ = new shell::SkinRadioGroup(c_.store, options(QStringLiteral("Insert")),
+                                             QStringLiteral("RdS_E"), QStringLiteral("RdS_D"),
+                                             this);
+    connect(insertPause_, &shell::SkinRadioGroup::clicked, this, &MacroPage::chooseInsertPause);
+    if (auto* first = c_.control<QRadioButton>(QStringLiteral("rb_RecDelay")))
+        first->setChecked(true);
+
+    Correcting(delay_, &keys::CorrectDelay);
+    Correcting(insertDelay_, &keys::CorrectDelay);
+    Correcting(x_, &keys::CorrectMovement);
+    Correcting(y_, &keys::CorrectMovement);
+    Correcting(repeat_, &keys::CorrectRepeatCount);
+    if (insertChoice_ != nullptr) {
+        connect(insertChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (insertPanelOpen_ && index >= 0) CB_InsertChange(index);
+        });
+    }
+}
+
+QString MacroPage::libraryFile() const {
+    return QString::fromStdString(library().file().string());
+}
+
+int MacroPage::selectedMacro() const {
+    return names_ != nullptr ? names_->currentRow() : -1;
+}
+
+int MacroPage::selectedEvent() const {
+    if (events_ == nullptr) return -1;
+    const int row = events_->currentRow();
+    return row >= 0 && events_->item(row)->isSelected() ? row : -1;
+}
+
+// --- The library
+
+void MacroPage::CheckPCMacro() {
+    const QString data =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("orvandesk"));
+    const std::filesystem::path folder =
+        macro::LibraryFolder(c_.skin.org().path, data.toStdString());
+    const auto defaults = c_.store.data(QStringLiteral("PCMacroData"));
+    const QByteArray bytes = defaults.value_or(QByteArray());
+    const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             static_cast<std::size_t>(bytes.size()));
+    reportFailure(library().CheckPCMacro(folder / macro::kLibraryFileName, span));
+}
+
+void MacroPage::RefreshPCMacroName() {
+    if (names_ == nullptr) return;
+    names_->clear();
+    for (const std::u16string& name : library().names())
+        names_->addItem(QString::fromStdU16String(name));
+    names_->scrollToBottom();
+    enableNew();
+}
+
+void MacroPage::enableNew() {
+    const bool room = !library().full();
+    for (const char* name : {"Btn_NewMacro", "Btn_New"}) {
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->setEnabled(room);
+    }
+}
+
+void MacroPage::ClearMacro() {
+    for (const char* name :
+         {"Pnl_PCMacro", "Pnl_DevMacro", "Pnl_DevContent", "Pnl_DevFireMacro", "Pnl_DevFireContent"}) {
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->hide();
+    }
+}
+
+void MacroPage::clearEventView() {
+    list_.clear();
+    if (events_ != nullptr) events_->clear();
+    if (memo_ != nullptr) memo_->clear();
+    if (script_ != nullptr) script_->clear();
+}
+
+void MacroPage::LB_PCMacroNameClick() {
+    ClearMacro();
+    clearEventView();
+    const int slot = selectedMacro();
+    if (slot < 0) return;
+    macro::OpenedMacro opened = library().OpenMacro(slot);
+    if (opened.list.empty()) return;
+    list_ = std::move(opened.list);
+    if (script_ != nullptr) script_->setPlainText(Q(opened.hex));
+    showEvents();
+    showPauseMode(macro::ParseHeader(list_.front()));
+}
+
+void MacroPage::showPauseMode(const macro::PauseHeader& header) {
+    switch (header.mode) {
+        case macro::PauseMode::Default:
+            IB_DelayTimeClick();
+            if (delay_ != nullptr) delay_->setText(QString::number(header.delay));
+            break;
+        case macro::PauseMode::Record:
+            IB_RecDelayClick();
+            break;
+        case macro::PauseMode::None:
+            IB_NoDelayClick();
+            break;
+    }
+}
+
+void MacroPage::showEvents() {
+    if (memo_ != nullptr) {
+        QStringList lines;
+        for (const std::string& line : list_) lines.append(Q(line));
+        memo_->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+    if (events_ == nullptr) return;
+    // Rows are drawn from the event list; the items only count them.
+    const int rows = list_.empty() ? 0 : static_cast<int>(list_.size()) - 1;
+    const int top = events_->verticalScrollBar()->value();
+    events_->clear();
+    for (int i = 0; i < rows; ++i) events_->addItem(entryText(i));
+    events_->verticalScrollBar()->setValue(top);
+}
+
+QString MacroPage::entryText(int row) const {
+    const auto line = static_cast<std::size_t>(row) + 1;
+    if (row < 0 || line >= list_.size()) return {};
+    return Q(macro::EntryText(list_[line]));
+}
+
+QPixmap MacroPage::entryIcon(int row) const {
+    const auto line = static_cast<std::size_t>(row) + 1;
+    if (row < 0 || line >= list_.size() || list_[line].empty()) return {};
+    const int kind = list_[line][0] - '0';
+    if (kind < 0 || kind >= static_cast<int>(icons_.size())) return {};
+    return icons_[static_cast<std::size_t>(kind)];
+}
+
+void MacroPage::selectEvent(int row) {
+    if (events_ == nullptr) return;
+    if (row < 0 || row >= events_->count()) {
+        events_->clearSelection();
+        events_->setCurrentItem(nullptr);
+        return;
+    }
+    events_->setCurrentRow(row);
+}
+
+void MacroPage::setListsEnabled(bool enabled) {
+    for (QListWidget* list : {names_, deviceNames_, events_}) {
+        if (list != nullptr) list->setEnabled(enabled);
+    }
+}
+
+// --- New, rename, delete
+
+void MacroPage::Btn_NewClick() {
+    Btn_NewMacroClick();
+}
+
+void MacroPage::Btn_NewMacroClick() {
+    if (library().full()) {
+        ClearMacro();
+        return;
+    }
+    clearEventView();
+    openNameDialog(NameCommit::Adding);
+}
+
+void MacroPage::Btn_NewNameClick() {
+    if (selectedMacro() < 0) {
+        ClearMacro();
+        return;
+    }
+    openNameDialog(NameCommit::Renaming);
+}
+
+void MacroPage::openNameDialog(NameCommit commit) {
+    ClearMacro();
+    commit_ = commit;
+    auto* dialog = new keys::TForm3(keys::DialogSkinOf(c_.skin), *this, &c_.root);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MacroPage::setDialogOverlay(keys::DialogKind /*kind*/, bool shown) {
+    if (overlay_ != nullptr) {
+        overlay_->setVisible(shown);
+        if (shown) overlay_->raise();
+    }
+    setListsEnabled(!shown);
+}
+
+void MacroPage::showNameRefused() {
+    c_.frame.ShowMessageId("Str106");
+}
+
+void MacroPage::ApplyMacroName(const QString& name) {
+    if (name.isEmpty() || names_ == nullptr) return;
+    // Exactly as typed, case and all; an unchanged name is refused too.
+    for (int i = 0; i < names_->count(); ++i) {
+        if (names_->item(i)->text() == name) {
+            showNameRefused();
+            return;
+        }
+    }
+    const std::u16string typed = name.toStdU16String();
+    if (commit_ == NameCommit::Adding) {
+        const macro::Result r = library().AddMacro(typed);
+        if (r.status == macro::Status::NameExists) return showNameRefused();
+        if (reportFailure(r) || !r.ok()) return;
+        names_->addItem(name);
+        names_->setCurrentRow(r.selection);
+        enableNew();
+    } else {
+        const int selected = selectedMacro();
+        if (selected < 0) return;
+        const macro::Result r = library().RenameMacro(selected, typed);
+        if (r.status == macro::Status::NameExists) return showNameRefused();
+        if (reportFailure(r) || !r.ok()) return;
+        names_->item(selected)->setText(name);
+    }
+}
+
+void MacroPage::Btn_DelPCMacroClick() {
+    const int selected = selectedMacro();
+    if (selected < 0) {
+        ClearMacro();
+        return;
+    }
+    ClearMacro();
+    const macro::Result r = library().DeleteMacro(selected);
+    if (reportFailure(r) || !r.ok()) return;
+    clearEventView();
+    delete names_->takeItem(selected);
+    if (r.selection >= 0) {
+        names_->setCurrentRow(r.selection);
+    } else {
+        names_->setCurrentItem(nullptr);
+    }
+    enableNew();
+}
+
+// --- Import and export
+
+QString MacroPage::openFile() {
+    if (chooseOpenFile) return chooseOpenFile();
+    return QFileDialog::getOpenFileName(&c_.root, QString(), QString(),
+                                        QStringLiteral("LoadFile(*.bin)"));
+}
+
+QString MacroPage::saveFile() {
+    if (chooseSaveFile) return chooseSaveFile();
+    return QFileDialog::getSaveFileName(&c_.root, QString(), QString(),
+                                        QStringLiteral("SaveFile(*.bin)"));
+}
+
+void MacroPage::Btn_ImportOneClick() {
+    // The last free slot is kept for New Macro.
+    if (library().count() >= library().options().slotCount - 1) return;
+    const QString path = openFile();
+    if (path.isEmpty()) return;
+    ClearMacro();
+    const macro::Result r = library().ImportOne(path.toStdString(), selectedMacro());
+    clearEventView();
+    if (r.status == macro::Status::NameExists) return showNameRefused();
+    if (reportFailure(r) || !r.ok()) return;
+    RefreshPCMacroName();
+    names_->setCurrentRow(r.selection);
+}
+
+void MacroPage::Btn_ImportClick() {
+    const QString path = openFile();
+    if (path.isEmpty()) return;
+    ClearMacro();
+    const macro::Result r = library().ImportAll(path.toStdString());
+    clearEventView();
+    reportFailure(r);
+    RefreshPCMacroName();
+}
+
+void MacroPage::Btn_ExportOneClick() {
+    const int selected = selectedMacro();
+    if (selected < 0) {
+        ClearMacro();
+        return;
+    }
+    const QString path = saveFile();
+    ClearMacro();
+    if (path.isEmpty()) return;
+    reportFailure(library().ExportOne(selected, path.toStdString()));
+}
+
+void MacroPage::Btn_ExportClick() {
+    const QString path = saveFile();
+    ClearMacro();
+    if (path.isEmpty()) return;
+    reportFailure(library().ExportAll(path.toStdString()));
+}
+
+bool MacroPage::reportFailure(const macro::Result& result) {
+    const char* id = nullptr;
+    if (result.status == macro::Status::ReadFailed) id = kFileReadFailedId;
+    if (result.status == macro::Status::WriteFailed) id = kFileWriteFailedId;
+    if (id == nullptr) return false;
+    QString text = c_.frame.languageText(id);
+    const QString path = QDir::toNativeSeparators(QString::fromStdString(result.path.string()));
+    text = text.contains(QLatin1String("%1")) ? text.arg(path) : text + QLatin1Char(' ') + path;
+    c_.frame.RefreshFormMessagDialog(text);
+    return true;
+}
+
+// --- Pause group
+
+void MacroPage::choosePause(int option) {
+    pause_->setChosen(option);
+    const char* const radios[] = {"rb_RecDelay", "rb_DelayTime", "rb_NoDelay"};
+    if (auto* rb = c_.control<QRadioButton>(QString::fromLatin1(radios[option])))
+        rb->setChecked(true);
+    if (delay_ == nullptr) return;
+    const bool editable = option == 1;
+    delay_->setReadOnly(!editable);
+    shell::SetTextColour(delay_, editable ? c_.skin.layout().colourFFont : kGreyText);
+}
+
+void MacroPage::chooseInsertPause(int option) {
+    insertPause_->setChosen(option);
+    const char* const radios[] = {"rb_InsertRecDelay", "rb_InsertDelayTime", "rb_InsertNoDelay"};
+    if (auto* rb = c_.control<QRadioButton>(QString::fromLatin1(radios[option])))
+        rb->setChecked(true);
+    if (insertDelay_ == nullptr) return;
+    const bool editable = option == 1;
+    insertDelay_->setReadOnly(!editable);
+    shell::SetTextColour(insertDelay_, editable ? c_.skin.layout().colourFFont : kGreyText);
+}
+
+// --- Popup panels
+
+void MacroPage::showPanelAt(QWidget* panel, QPoint global) {
+    if (panel == nullptr) return;
+    QPoint at = c_.root.mapFromGlobal(global);
+    // Near the bottom edge the panel opens upwards.
+    if (at.y() + panel->height() > c_.root.height()) at.ry() -= panel->height();
+    panel->move(at);
+    panel->show();
+    panel->raise();
+}
+
+bool MacroPage::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return QObject::eventFilter(watched, event);
+    QListWidget* list = nullptr;
+    for (QListWidget* l : {names_, events_}) {
+        if (l != nullptr && watched == l->viewport()) list = l;
+    }
+    if (list == nullptr) return QObject::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonRelease) return listRelease(list, mouse);
+    return listPress(list, mouse);
+}
+
+bool MacroPage::listPress(QListWidget* list, QMouseEvent* event) {
+    if (list == names_ && deviceNames_ != nullptr) {
+        deviceNames_->clearSelection();
+        deviceNames_->setCurrentItem(nullptr);
+    }
+    const QModelIndex index = list->indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        // Below the last entry: nothing is selected.
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        ClearMacro();
+        if (events_ != nullptr) events_->setFocus();
+        return true;
+    }
+    if (event->button() != Qt::RightButton) return false;
+    // The right button selects the entry under the pointer as a left click does.
+    list->setCurrentRow(index.row());
+    if (list == names_) {
+        LB_PCMacroNameClick();
+    } else {
+        LB_macroClick();
+    }
+    return true;
+}
+
+bool MacroPage::listRelease(QListWidget* list, QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) return false;
+    if (list == names_) {
+        showPanelAt(namesPanel_, event->globalPosition().toPoint());
+        return true;
+    }
+    // Only a library macro's events can be edited, and not while inserting.
+    if (selectedMacro() < 0 || insertPanelOpen_ || selectedEvent() < 0) return true;
+    const std::string& line = list_[static_cast<std::size_t>(selectedEvent()) + 1];
+    if (QWidget* edit = c_.control(QStringLiteral("Btn_Edit")))
+        edit->setEnabled(line.empty() || line[0] != macro::kRepeatEndLine);
+    showPanelAt(eventPanel_, event->globalPosition().toPoint());
+    return true;
+}
+
+void MacroPage::LB_macroClick() {
+    ClearMacro();
+}
+
+// --- Editor
+
+void MacroPage::storeList(const macro::EventList& list, int select) {
+    const int slot = selectedMacro();
+    if (slot < 0) return;
+    const macro::Result r = library().StoreList(slot, list);
+    if (r.status == macro::Status::TooLong) {
+        c_.frame.ShowMessageId("Str103");
+        return;
+    }
+    if (reportFailure(r) || !r.ok()) return;
+    list_ = list;
+    const std::vector<std::uint8_t> body(library().body(slot).begin(),
+                                         library().body(slot).begin() +
+                                             static_cast<std::ptrdiff_t>(library().length(slot)));
+    if (script_ != nullptr) script_->setPlainText(Q(macro::HexOfBytes(body)));
+    showEvents();
+    selectEvent(select);
+}
+
+void MacroPage::showMacroContentError() {
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Macro Content Error"),
+                    QMessageBox::Ok, &c_.root);
+    box.exec();
+}
+
+void MacroPage::Btn_DelClick() {
+    const int selected = selectedEvent();
+    ClearMacro();
+    if (selected < 0 || selectedMacro() < 0) return;
+    const macro::EditResult r = macro::DeleteEvent(list_, selected);
+    if (r.status == macro::EditStatus::ContentError) {
+        showMacroContentError();
+        // Nothing changed, but the macro is written again as after any delete.
+        storeList(list_, selected);
+        return;
+    }
+    if (r.status != macro::EditStatus::Done) return;
+    storeList(r.list, r.selection);
+}
+
+void MacroPage::Btn_EditClick() {
+    const int selected = selectedEvent();
+    ClearMacro();
+    if (selected < 0 || selectedMacro() < 0) return;
+    editIndex_ = selected;
+    const std::string& line = list_[static_cast<std::size_t>(selected) + 1];
+    const char kind = line.empty() ? ' ' : line[0];
+    const keys::DialogSkin skin = keys::DialogSkinOf(c_.skin);
+    QDialog* dialog = nullptr;
+    switch (kind) {
+        case macro::kPauseLine:
+            dialog = new keys::TForm5(skin, *this, &c_.root);
+            break;
+        case macro::kPressLine:
+            dialog = new keys::TForm4(skin, *this, keys::KeyStepKind::Press, &c_.root);
+            break;
+        case macro::kReleaseLine:
+            dialog = new keys::TForm4(skin, *this, keys::KeyStepKind::Release, &c_.root);
+            break;
+        case macro::kMoveLine:
+            dialog = new keys::TForm6(skin, *this, &c_.root);
+            break;
+        case macro::kRepeatStartLine:
+            dialog = new keys::TForm7(skin, *this, &c_.root);
+            break;
+        default:
+            // A repeat end has nothing to edit.
+            return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MacroPage::applyKeyEdit(const QString& /*keyName*/, const QString& stepText) {
+    const macro::EditResult r = macro::ApplyKeyEdit(list_, editIndex_, stepText.toStdString());
+    if (r.status == macro::EditStatus::Done) storeList(r.list, editIndex_);
+}
+
+void MacroPage::applyDelayEdit(const QString& delay) {
+    const macro::EditResult r = macro::ApplyDelayEdit(list_, editIndex_, delay.toStdString());
+    if (r.status == macro::EditStatus::Done) storeList(r.list, editIndex_);
+}
+
+void MacroPage::applyXYEdit(const QString& x, const QString& y) {
+    const macro::EditResult r =
+        macro::ApplyXYEdit(list_, editIndex_, x.toStdString(), y.toStdString());
+    if (r.status == macro::EditStatus::Done) storeList(r.list, editIndex_);
+}
+
+void MacroPage::applyRepeatEdit(const QString& count) {
+    const macro::EditResult r = macro::ApplyRepeatEdit(list_, editIndex_, count.toStdString());
+    if (r.status == macro::EditStatus::Done) storeList(r.list, editIndex_);
+}
+
+// --- Insert panel
+
+void MacroPage::lockPage(bool locked) {
+    if (pageOverlay_ != nullptr) {
+        pageOverlay_->setVisible(locked);
+        // The insert panel stays usable above the page's lock.
+        if (locked) {
+            pageOverlay_->raise();
+            if (insertGroup_ != nullptr) insertGroup_->raise();
+        }
+    }
+    setListsEnabled(!locked);
+}
+
+void MacroPage::Btn_InsertClick() {
+    ClearMacro();
+    if (events_ == nullptr) return;
+    for (const char* name : {"Btn_New", "Btn_Start"}) {
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->setEnabled(false);
+    }
+    insertTopIndex_ = events_->verticalScrollBar()->value();
+    insertItemIndex_ = selectedEvent();
+    insertPanelOpen_ = true;
+    Show(delayGroup_, false);
+    Show(insertGroup_, true);
+    Show(c_.control(QStringLiteral("Img_InsertBase")), true);
+    lockPage(true);
+    if (insertChoice_ != nullptr) {
+        const QSignalBlocker quiet(insertChoice_);
+        insertChoice_->setCurrentIndex(0);
+    }
+    CB_InsertChange(0);
+}
+
+void MacroPage::CB_InsertChange(int index) {
+    if (index < 0 || index > 7) return;
+    shell::ShowPicture(c_.control(QStringLiteral("Img_InsertBase")),
+                       QString::fromLatin1(kInsertPictures[index]), c_.store);
+    const bool pause = index <= 1;
+    const bool key = index == 2 || index == 3;
+    const bool move = index == 4 || index == 5;
+    const bool repeat = index >= 6;
+    if (QWidget* ok = c_.control(QStringLiteral("Btn_OK")))
+        shell::SetCaption(ok, c_.frame.languageText(key ? "Str421" : "Str420"));
+    for (const char* name : {"Edt_InsertDelay", "lbl_Delay", "lbl_s_A"})
+        Show(c_.control(QString::fromLatin1(name)), pause || key);
+    for (const char* option : {"RecDelay", "DelayTime", "NoDelay"}) {
+        Show(c_.control(QStringLiteral("Img_Insert%1").arg(QLatin1String(option))), key);
+        Show(c_.control(QStringLiteral("IB_Insert%1").arg(QLatin1String(option))), key);
+    }
+    for (const char* name : {"Img_InsertStart", "Btn_InsertStart"})
+        Show(c_.control(QString::fromLatin1(name)), key);
+    for (const char* name : {"edt_XAxisValue", "lbl_XAxisValue", "edt_YAxisValue", "lbl_YAxisValue"})
+        Show(c_.control(QString::fromLatin1(name)), move);
+    for (const char* name : {"edt_Repeat", "lbl_Repeat"})
+        Show(c_.control(QString::fromLatin1(name)), repeat);
+    if (repeat_ != nullptr) repeat_->setEnabled(index == 6);
+    if (key) {
+        const int slot = selectedMacro();
+        macroLen_ = slot >= 0 ? static_cast<int>(library().length(slot)) - 1 : 0;
+        chooseInsertPause(0);
+        // The recorded pause of key insertion is shown, not typed.
+        if (insertDelay_ != nullptr) {
+            insertDelay_->setReadOnly(true);
+            shell::SetTextColour(insertDelay_, kGreyText);
+        }
+    } else if (insertDelay_ != nullptr) {
+        insertDelay_->setReadOnly(false);
+        shell::SetTextColour(insertDelay_, c_.skin.layout().colourFFont);
+    }
+}
+
+macro::InsertValues MacroPage::insertValues() const {
+    macro::InsertValues v;
+    v.delay = Number(insertDelay_, v.delay);
+    v.x = Number(x_, 0);
+    v.y = Number(y_, 0);
+    v.repeat = Number(repeat_, v.repeat);
+    return v;
+}
+
+void MacroPage::Btn_OKClick() {
+    const int slot = selectedMacro();
+    const int choice = insertChoice_ != nullptr ? insertChoice_->currentIndex() : 0;
+    if (slot >= 0 && choice >= 0 && choice <= 7) {
+        const macro::EditResult r =
+            macro::InsertEvent(list_, selectedEvent(), static_cast<macro::InsertChoice>(choice),
+                               insertValues(), library().length(slot));
+        if (r.status == macro::EditStatus::TooLong) {
+            c_.frame.ShowMessageId("Str103");
+        } else if (r.status == macro::EditStatus::Done) {
+            CloseInsertPanel();
+            storeList(r.list, choice == 2 || choice == 3 ? selectedEvent() : r.selection);
+        }
+    }
+    lockPage(false);
+}
+
+void MacroPage::Btn_CancelClick() {
+    // Lines an insert recording put in are thrown away with the file's library.
+    reportFailure(library().Reload());
+    CloseInsertPanel();
+    lockPage(false);
+    const int top = insertTopIndex_;
+    const int item = insertItemIndex_;
+    LB_PCMacroNameClick();
+    if (events_ != nullptr) events_->verticalScrollBar()->setValue(top);
+    selectEvent(item);
+}
+
+void MacroPage::CloseInsertPanel() {
+    Show(insertGroup_, false);
+    Show(c_.control(QStringLiteral("Img_InsertBase")), false);
+    insertPanelOpen_ = false;
+    if (deviceNames_ != nullptr) deviceNames_->setEnabled(true);
+    if (QWidget* start = c_.control(QStringLiteral("Btn_Start"))) start->setEnabled(true);
+    enableNew();
+    Show(delayGroup_, true);
+}
+
+void MacroPage::showGroups() {
+    Show(delayGroup_, !insertPanelOpen_);
+    Show(insertGroup_, insertPanelOpen_);
+    Show(c_.control(QStringLiteral("Img_InsertBase")), insertPanelOpen_);
+    if (insertPanelOpen_) lockPage(true);
+}
+
+// --- Session
+
+void MacroPage::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
+    if (workingReplaced) clearEventView();
+    if (event == orvan::ImageEvent::ReadFromMouse) RefreshPCMacroName();
+}
+
+}  // namespace orvandesk
