@@ -134,11 +134,25 @@ private:
     // Writes `next` to the library file (when set) and takes it on success.
     Result commit(Slots next, int selection);
     bool isUsed(const Slots& slots, int slot) const;
+    int countOf(const Slots& slots) const;
+    std::u16string nameOf(const Slots& slots, int slot) const;
+    void setName(Slots& slots, int slot, std::u16string_view name) const;
+    bool nameExists(const Slots& slots, std::u16string_view name) const;
     std::span<std::uint8_t> descriptorOf(Slots& slots, int slot) const;
     std::span<std::uint8_t> bodyOf(Slots& slots, int slot) const;
+    std::span<const std::uint8_t> descriptorOf(const Slots& slots, int slot) const;
+    std::span<const std::uint8_t> bodyOf(const Slots& slots, int slot) const;
+    bool validSlot(int slot) const { return slot >= 0 && slot < options_.slotCount; }
+
+    Slots emptySlots() const;
+    Slots slotsOfAllBytes(Slots base, std::span<const std::uint8_t> bytes) const;
+    std::vector<std::uint8_t> allBytesOf(const Slots& slots) const;
+    // Moves used records in front of free ones, keeping their order.
+    void closeGaps(Slots& slots) const;
 
     MacroOptions options_;
     std::filesystem::path file_;
+    std::vector<std::uint8_t> defaults_;
     Slots slots_;
 };
 

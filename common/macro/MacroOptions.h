@@ -32,8 +32,11 @@ struct MacroOptions {
     // Import One adds the record behind the used slots (false) or replaces
     // the selected slot (true).
     bool importReplacesSelected;
-    // Body byte of a cleared macro ("Clear").
+    // Body byte of a cleared macro ("Clear") and behind a stored body.
     std::uint8_t clearedBodyByte;
+    // Every slot is a macro, named or not (pellisdesk's 32); otherwise a slot
+    // whose name starts with a zero code unit is free.
+    bool fixedSlots = false;
 
     std::size_t recordSize() const { return descriptorSize + bodySize; }
     std::size_t allFileSize() const { return recordSize() * static_cast<std::size_t>(slotCount); }
@@ -53,6 +56,7 @@ inline constexpr MacroOptions kOrvanMacros{
     .repeats = true,
     .importReplacesSelected = false,
     .clearedBodyByte = 0x00,
+    .fixedSlots = false,
 };
 
 // pellisdesk's 32 mouse macros: 32-byte descriptors (length, 0, name bytes,
@@ -70,6 +74,7 @@ inline constexpr MacroOptions kPellisMacros{
     .repeats = false,
     .importReplacesSelected = true,
     .clearedBodyByte = 0xFF,
+    .fixedSlots = true,
 };
 
 }  // namespace macro
