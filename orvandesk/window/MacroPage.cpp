@@ -55,8 +55,7 @@ void Show(QWidget* w, bool shown) {
 // edge stretched to the row's height, the text 35 pixels from the left.
 class EventDelegate : public QStyledItemDelegate {
 public:
-    EventDelegate(const MacroPage& page, const orvan::skin::LayoutValues& layout,
-                  QObject* parent)
+    EventDelegate(const MacroPage& page, const orvan::skin::LayoutValues& layout, QObject* parent)
         : QStyledItemDelegate(parent), page_(page), layout_(layout) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -64,8 +63,8 @@ public:
         const QRect r = option.rect;
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         painter->save();
-        painter->fillRect(r, shell::ToQColor(selected ? layout_.colourGSP
-                                                      : layout_.colourFListBack));
+        painter->fillRect(r,
+                          shell::ToQColor(selected ? layout_.colourGSP : layout_.colourFListBack));
         const QPixmap icon = page_.entryIcon(index.row());
         if (!icon.isNull())
             painter->drawPixmap(QRect(r.left(), r.top(), r.height(), r.height()), icon);
@@ -92,8 +91,8 @@ public:
         const QRect r = option.rect;
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         painter->save();
-        painter->fillRect(r, shell::ToQColor(selected ? layout_.colourGSP
-                                                      : layout_.colourFListBack));
+        painter->fillRect(r,
+                          shell::ToQColor(selected ? layout_.colourGSP : layout_.colourFListBack));
         painter->setFont(option.font);
         painter->setPen(shell::ToQColor(layout_.colourF));
         painter->drawText(r.adjusted(6, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -208,16 +207,17 @@ void MacroPage::connectControls() {
         QList<shell::SkinRadioGroup::Option> out;
         for (const char* option : {"RecDelay", "DelayTime", "NoDelay"}) {
             const QString name = prefix + QLatin1String(option);
-            out.append(shell::SkinRadioGroup::Option{c_.control("Img_" + name), c_.control("IB_" + name)});
+            out.append(
+                shell::SkinRadioGroup::Option{c_.control("Img_" + name), c_.control("IB_" + name)});
         }
         return out;
     };
     pause_ = new shell::SkinRadioGroup(c_.store, options(QString()), QStringLiteral("RdS_E"),
                                        QStringLiteral("RdS_D"), this);
     connect(pause_, &shell::SkinRadioGroup::clicked, this, &MacroPage::choosePause);
-    insertPause_ = new shell::SkinRadioGroup(c_.store, options(QStringLiteral("Insert")),
-                                             QStringLiteral("RdS_E"), QStringLiteral("RdS_D"),
-                                             this);
+    insertPause_ =
+        new shell::SkinRadioGroup(c_.store, options(QStringLiteral("Insert")),
+                                  QStringLiteral("RdS_E"), QStringLiteral("RdS_D"), this);
     connect(insertPause_, &shell::SkinRadioGroup::clicked, this, &MacroPage::chooseInsertPause);
     if (auto* first = c_.control<QRadioButton>(QStringLiteral("rb_RecDelay")))
         first->setChecked(true);
@@ -251,9 +251,8 @@ int MacroPage::selectedEvent() const {
 // --- The library
 
 void MacroPage::CheckPCMacro() {
-    const QString data =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .filePath(QStringLiteral("orvandesk"));
+    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                             .filePath(QStringLiteral("orvandesk"));
     const std::filesystem::path folder =
         macro::LibraryFolder(c_.skin.org().path, data.toStdString());
     const auto defaults = c_.store.data(QStringLiteral("PCMacroData"));
@@ -280,8 +279,8 @@ void MacroPage::enableNew() {
 }
 
 void MacroPage::ClearMacro() {
-    for (const char* name :
-         {"Pnl_PCMacro", "Pnl_DevMacro", "Pnl_DevContent", "Pnl_DevFireMacro", "Pnl_DevFireContent"}) {
+    for (const char* name : {"Pnl_PCMacro", "Pnl_DevMacro", "Pnl_DevContent", "Pnl_DevFireMacro",
+                             "Pnl_DevFireContent"}) {
         if (QWidget* w = c_.control(QString::fromLatin1(name))) w->hide();
     }
 }
@@ -631,9 +630,9 @@ void MacroPage::storeList(const macro::EventList& list, int select) {
     }
     if (reportFailure(r) || !r.ok()) return;
     list_ = list;
-    const std::vector<std::uint8_t> body(library().body(slot).begin(),
-                                         library().body(slot).begin() +
-                                             static_cast<std::ptrdiff_t>(library().length(slot)));
+    const std::vector<std::uint8_t> body(
+        library().body(slot).begin(),
+        library().body(slot).begin() + static_cast<std::ptrdiff_t>(library().length(slot)));
     if (script_ != nullptr) script_->setPlainText(Q(macro::HexOfBytes(body)));
     showEvents();
     selectEvent(select);
@@ -766,7 +765,8 @@ void MacroPage::CB_InsertChange(int index) {
     }
     for (const char* name : {"Img_InsertStart", "Btn_InsertStart"})
         Show(c_.control(QString::fromLatin1(name)), key);
-    for (const char* name : {"edt_XAxisValue", "lbl_XAxisValue", "edt_YAxisValue", "lbl_YAxisValue"})
+    for (const char* name :
+         {"edt_XAxisValue", "lbl_XAxisValue", "edt_YAxisValue", "lbl_YAxisValue"})
         Show(c_.control(QString::fromLatin1(name)), move);
     for (const char* name : {"edt_Repeat", "lbl_Repeat"})
         Show(c_.control(QString::fromLatin1(name)), repeat);

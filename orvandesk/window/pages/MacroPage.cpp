@@ -133,7 +133,8 @@ void BuildMacroMenus(QWidget* window) {
     PanelRows(Panel(window, QStringLiteral("Pnl_PCMacro")),
               {"Btn_NewMacro", "Btn_NewName", "Btn_DelPCMacro", "Btn_ExportOne", "Btn_Export",
                "Btn_ImportOne", "Btn_Import", "Btn_AddMacro"});
-    PanelRows(Panel(window, QStringLiteral("Pnl_DevContent")), {"Btn_Del", "Btn_Edit", "Btn_Insert"});
+    PanelRows(Panel(window, QStringLiteral("Pnl_DevContent")),
+              {"Btn_Del", "Btn_Edit", "Btn_Insert"});
 }
 
 }  // namespace orvandesk::pages

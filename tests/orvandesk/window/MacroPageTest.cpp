@@ -3,6 +3,7 @@
 // export. Every change is checked in the library file on disk, in a data
 // folder of the test's own.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -76,7 +77,9 @@ protected:
         qputenv("XDG_DATA_HOME", savedDataHome_);
     }
 
-    QString libraryPath() const { return data_.filePath(QStringLiteral("orvandesk/Orvan-Macro.bin")); }
+    QString libraryPath() const {
+        return data_.filePath(QStringLiteral("orvandesk/Orvan-Macro.bin"));
+    }
     QString file(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
     QByteArray library() const { return ReadAll(libraryPath()); }
 
@@ -187,14 +190,13 @@ TEST_F(MacroPageTest, RightClickSelectsTheEntryUnderThePointerAndOpensThePanelTh
 }
 
 TEST_F(MacroPageTest, OpeningAMacroDrawsItsEventsAndShowsItsPauseMode) {
-    const QByteArray every = Bytes({0x81, 0x01, 0xFE, 0x00, 0x32, 0x04, 0xFF, 0x05, 0xFE, 0x00, 0x32,
-                                    0xFD, 0x0A, 0xFE, 0x00, 0x32, 0xA1, 0xFE, 0x00, 0x32, 0xFC,
-                                    0x01, 0x01, 0x00});
+    const QByteArray every =
+        Bytes({0x81, 0x01, 0xFE, 0x00, 0x32, 0x04, 0xFF, 0x05, 0xFE, 0x00, 0x32, 0xFD,
+               0x0A, 0xFE, 0x00, 0x32, 0xA1, 0xFE, 0x00, 0x32, 0xFC, 0x01, 0x01, 0x00});
     openPage({{"Every", every}, {"Plain", kTapA}});
     leftClick(names(), 0);
-    EXPECT_EQ(eventTexts(),
-              QStringList({"Ctrl", "50 ms", "X: -1  Y: 5", "50 ms", "Rep-Start  10", "50 ms",
-                           "LeftKey", "50 ms", "Rep-Stop", "Ctrl"}));
+    EXPECT_EQ(eventTexts(), QStringList({"Ctrl", "50 ms", "X: -1  Y: 5", "50 ms", "Rep-Start  10",
+                                         "50 ms", "LeftKey", "50 ms", "Rep-Stop", "Ctrl"}));
     EXPECT_EQ(find<QLineEdit>("Edt_Delay")->text(), "50") << "four pauses of 50: Default Delay";
     EXPECT_FALSE(find<QLineEdit>("Edt_Delay")->isReadOnly());
     EXPECT_FALSE(page().entryIcon(2).isNull());

@@ -59,7 +59,8 @@ std::vector<Sized> statedSizes() {
     }
     for (const char* n : {"InsertKeyBase", "InsertXYBase", "InsertDelayBase"})
         s.push_back({n, 207, 162});
-    for (int kind = 0; kind <= 8; ++kind) s.push_back({QStringLiteral("MacroEvent%1").arg(kind), 20, 20});
+    for (int kind = 0; kind <= 8; ++kind)
+        s.push_back({QStringLiteral("MacroEvent%1").arg(kind), 20, 20});
     return s;
 }
 
