@@ -75,6 +75,10 @@ public:
         painter->restore();
     }
 
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), layout_.macroNameHeight};
+    }
+
 private:
     const MacroPage& page_;
     const orvan::skin::LayoutValues& layout_;
@@ -98,6 +102,10 @@ public:
         painter->drawText(r.adjusted(6, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), layout_.macroNameHeight};
     }
 
 private:
@@ -125,6 +133,14 @@ void Correcting(QLineEdit* field, QString (*correct)(const QString&)) {
         // An emptied field shows its default selected, so the next digit replaces it.
         if (t.isEmpty()) field->selectAll();
     });
+}
+
+// A number box of the page in the list colours; grey text while it cannot
+// be changed.
+void PaintField(QWidget* field, const orvan::skin::LayoutValues& layout, bool editable) {
+    if (field == nullptr) return;
+    shell::SetBoxColours(field, std::nullopt, layout.colourFListBack, layout.colourFListBorder);
+    shell::SetTextColour(field, editable ? layout.colourFFont : kGreyText);
 }
 
 int Number(const QLineEdit* field, int fallback) {
@@ -533,7 +549,7 @@ void MacroPage::choosePause(int option) {
     if (delay_ == nullptr) return;
     const bool editable = option == 1;
     delay_->setReadOnly(!editable);
-    shell::SetTextColour(delay_, editable ? c_.skin.layout().colourFFont : kGreyText);
+    PaintField(delay_, c_.skin.layout(), editable);
 }
 
 void MacroPage::chooseInsertPause(int option) {
@@ -544,7 +560,7 @@ void MacroPage::chooseInsertPause(int option) {
     if (insertDelay_ == nullptr) return;
     const bool editable = option == 1;
     insertDelay_->setReadOnly(!editable);
-    shell::SetTextColour(insertDelay_, editable ? c_.skin.layout().colourFFont : kGreyText);
+    PaintField(insertDelay_, c_.skin.layout(), editable);
 }
 
 // --- Popup panels
@@ -771,18 +787,19 @@ void MacroPage::CB_InsertChange(int index) {
     for (const char* name : {"edt_Repeat", "lbl_Repeat"})
         Show(c_.control(QString::fromLatin1(name)), repeat);
     if (repeat_ != nullptr) repeat_->setEnabled(index == 6);
+    const orvan::skin::LayoutValues& layout = c_.skin.layout();
+    if (insertChoice_ != nullptr) {
+        shell::SetBoxColours(insertChoice_, layout.colourFFont, layout.colourFListBack,
+                             layout.colourFListBorder);
+    }
+    for (QLineEdit* field : {x_, y_, repeat_}) PaintField(field, layout, true);
     if (key) {
         const int slot = selectedMacro();
         macroLen_ = slot >= 0 ? static_cast<int>(library().length(slot)) - 1 : 0;
         chooseInsertPause(0);
-        // The recorded pause of key insertion is shown, not typed.
-        if (insertDelay_ != nullptr) {
-            insertDelay_->setReadOnly(true);
-            shell::SetTextColour(insertDelay_, kGreyText);
-        }
     } else if (insertDelay_ != nullptr) {
         insertDelay_->setReadOnly(false);
-        shell::SetTextColour(insertDelay_, c_.skin.layout().colourFFont);
+        PaintField(insertDelay_, layout, true);
     }
 }
 
@@ -835,6 +852,8 @@ void MacroPage::CloseInsertPanel() {
 }
 
 void MacroPage::showGroups() {
+    // The boxes take the colours of the layout of the language shown.
+    choosePause(std::max(pause_->chosen(), 0));
     Show(delayGroup_, !insertPanelOpen_);
     Show(insertGroup_, insertPanelOpen_);
     Show(c_.control(QStringLiteral("Img_InsertBase")), insertPanelOpen_);

@@ -23,7 +23,6 @@ QListWidget* MacroList(QWidget* page, const char* name) {
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFocusPolicy(Qt::ClickFocus);
-    list->hide();
     return list;
 }
 
@@ -41,11 +40,24 @@ void PauseOptions(QWidget* group, const char* prefix) {
         Picture(group, "Img_" + name);
         auto* label = Label(group, "IB_" + name);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setIndent(6);
         label->resize(150, 19);
         auto* radio = new QRadioButton(group);
         radio->setObjectName("rb_" + name);
         radio->hide();
     }
+}
+
+// A group without a frame or title: the page picture draws its box.
+QGroupBox* Group(QWidget* page, const QString& name, QSize size) {
+    auto* group = new QGroupBox(page);
+    group->setObjectName(name);
+    group->setFlat(true);
+    group->setStyleSheet(
+        QStringLiteral("QGroupBox#%1 { border: none; margin: 0px; padding: 0px; }").arg(name));
+    group->resize(size);
+    group->hide();
+    return group;
 }
 
 QFrame* Panel(QWidget* window, const QString& name) {
@@ -88,19 +100,11 @@ void BuildMacroPage(QWidget* page) {
     Button(page, "New");
     Button(page, "Start");
 
-    auto* delay = new QGroupBox(page);
-    delay->setObjectName(QStringLiteral("Gb_Delay"));
-    delay->setFlat(true);
-    delay->resize(207, 162);
-    delay->hide();
+    auto* delay = Group(page, QStringLiteral("Gb_Delay"), {207, 162});
     PauseOptions(delay, "");
     NumberEdit(delay, QStringLiteral("Edt_Delay"))->setMaxLength(5);
 
-    auto* insert = new QGroupBox(page);
-    insert->setObjectName(QStringLiteral("Gb_Insert"));
-    insert->setFlat(true);
-    insert->resize(227, 182);
-    insert->hide();
+    auto* insert = Group(page, QStringLiteral("Gb_Insert"), {227, 182});
     Picture(insert, QStringLiteral("Img_InsertBase"));
     auto* choice = new QComboBox(insert);
     choice->setObjectName(QStringLiteral("CB_Insert"));
