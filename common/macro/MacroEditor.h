@@ -27,7 +27,8 @@ struct EditResult {
 
 // Btn_DelClick: a press goes with the first later release of the same key
 // name, a release with the first earlier press; pauses, moves and repeat
-// markers go alone.
+// markers go alone. On ContentError the list stays as it was; the page shows
+// the message and stores the list as after any delete.
 EditResult DeleteEvent(const EventList& list, int selected);
 
 // ApplyKeyEdit: `stepText` is the dialog's "C CODE:8206"; the line keeps its

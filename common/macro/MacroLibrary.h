@@ -161,7 +161,9 @@ private:
 std::filesystem::path ExportFileName(const std::filesystem::path& typed);
 
 // Where the library lives: the ORG table's "Path" when set, else the user's
-// data folder (the caller passes the folder the program keeps its data in).
+// data folder, which the window passes in (shell::UserDataFolder(), where
+// the simulated mouse keeps its memory too). The installed program's own
+// folder is not writable for its user.
 std::filesystem::path LibraryFolder(std::string_view orgPath,
                                     const std::filesystem::path& userDataFolder);
 
