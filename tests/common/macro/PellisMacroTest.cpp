@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/macro/MacroEditor.h"
 #include "common/macro/MacroLibrary.h"
 #include "common/macro/MacroName.h"
 
@@ -126,6 +127,17 @@ TEST_F(PellisMacroTest, FilesOfOneAndOfAll) {
     ASSERT_TRUE(macros_.ImportAll(dir_ / "all.bin").ok());
     EXPECT_EQ(macros_.length(5), 2u);
     EXPECT_EQ(macros_.name(9), u"macro9");
+}
+
+TEST(PellisMacroEditor, InsertLimitsFollowTheBodySize) {
+    const EventList list{"00", "1 A CODE:8204", "2 A CODE:0204"};
+    const auto insert = [&](InsertChoice choice, std::size_t length) {
+        return InsertEvent(list, 0, choice, {}, length, kPellisMacros).status;
+    };
+    EXPECT_EQ(insert(InsertChoice::DelayBack, 1020), EditStatus::Done);
+    EXPECT_EQ(insert(InsertChoice::DelayBack, 1021), EditStatus::TooLong);
+    EXPECT_EQ(insert(InsertChoice::MoveBack, 5), EditStatus::Ignored);
+    EXPECT_EQ(insert(InsertChoice::RepeatEnd, 5), EditStatus::Ignored);
 }
 
 }  // namespace
