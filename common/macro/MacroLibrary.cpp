@@ -191,6 +191,10 @@ MacroLibrary::Slots MacroLibrary::slotsOfAllBytes(Slots base,
 
 Result MacroLibrary::commit(Slots next, int selection) {
     if (!file_.empty()) {
+        if (!fileRead_) {
+            return Failed(Status::WriteFailed, file_,
+                          "it could not be read, so it is left as it is");
+        }
         const std::vector<std::uint8_t> bytes = allBytesOf(next);
         std::error_code ec;
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
@@ -213,16 +217,21 @@ Result MacroLibrary::CheckPCMacro(const std::filesystem::path& file,
 Result MacroLibrary::Reload() {
     std::error_code ec;
     const bool exists = std::filesystem::exists(file_, ec);
-    if (ec) return Failed(Status::ReadFailed, file_, ec.message());
+    if (ec) {
+        fileRead_ = false;
+        return Failed(Status::ReadFailed, file_, ec.message());
+    }
     if (exists) {
         std::string error;
         const auto bytes = ReadUpTo(file_, options_.allFileSize(), error);
+        fileRead_ = bytes.has_value();
         if (!bytes) return Failed(Status::ReadFailed, file_, error);
         Slots loaded = slotsOfAllBytes(emptySlots(), *bytes);
         closeGaps(loaded);
         slots_ = std::move(loaded);
         return {};
     }
+    fileRead_ = true;
     Slots loaded = slotsOfAllBytes(emptySlots(), defaults_);
     closeGaps(loaded);
     Result result = commit(loaded, -1);
@@ -234,6 +243,9 @@ Result MacroLibrary::Reload() {
 
 Result MacroLibrary::WriteLibraryFile() const {
     if (file_.empty()) return {};
+    if (!fileRead_) {
+        return Failed(Status::WriteFailed, file_, "it could not be read, so it is left as it is");
+    }
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     const std::string error = platform::WriteFileSafely(file_, allBytesOf(slots_));

@@ -65,8 +65,10 @@ public:
     // CheckPCMacro: reads `file` (a short file fills what it covers, a long
     // one is read as far as the slots go) or, when it does not exist, takes
     // `defaults` (the "PCMacroData" bytes) and creates the file. Remembers the
-    // file for every later change. ReadFailed leaves the memory as it was;
-    // WriteFailed (file not created) still keeps the defaults in memory.
+    // file for every later change. ReadFailed leaves the memory as it was,
+    // and the unread file is not overwritten: later changes are refused with
+    // WriteFailed until a read succeeds. WriteFailed (file not created) still
+    // keeps the defaults in memory.
     Result CheckPCMacro(const std::filesystem::path& file, std::span<const std::uint8_t> defaults);
     // Btn_CancelClick: the library as the file holds it again.
     Result Reload();
@@ -153,6 +155,9 @@ private:
     MacroOptions options_;
     std::filesystem::path file_;
     std::vector<std::uint8_t> defaults_;
+    // False after the file could not be read: writing it would replace a
+    // library the user may still have with what memory holds.
+    bool fileRead_ = true;
     Slots slots_;
 };
 
