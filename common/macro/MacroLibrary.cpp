@@ -299,16 +299,17 @@ OpenedMacro MacroLibrary::OpenMacro(int slot) {
     OpenedMacro opened;
     if (!validSlot(slot)) return opened;
     const std::span<const std::uint8_t> bytes = bodyOf(slots_, slot);
-    std::size_t length = 0;
+    const BodyWalk walk = WalkBody(bytes, options_);
+    // A body with a byte that is no event code, or without its 0x00, is shown
+    // up to where the walk stopped, as if a 0x00 stood there.
+    std::size_t end = 0;
+    if (!walk.events.empty()) end = walk.events.back().offset + walk.events.back().size;
+    std::size_t length = walk.length ? *walk.length : end + 1;
     if (options_.lengthInDescriptor) {
-        length = std::min(this->length(slot), bytes.size());
+        // The stored length says how much of the block is the macro; erased
+        // flash (0xFFFF) says nothing.
+        length = std::min(length, this->length(slot));
     } else {
-        const BodyWalk walk = WalkBody(bytes, options_);
-        // A body with a byte that is no event code, or without its 0x00, is
-        // shown up to where the walk stopped, as if a 0x00 stood there.
-        std::size_t end = 0;
-        if (!walk.events.empty()) end = walk.events.back().offset + walk.events.back().size;
-        length = walk.length ? *walk.length : end + 1;
         slots_.lengths[static_cast<std::size_t>(slot)] = length;
     }
     opened.length = length;

@@ -57,6 +57,12 @@ TEST_F(PellisMacroTest, ThirtyTwoNamedSlotsFromTheImage) {
     EXPECT_EQ(macros_.name(0), u"macro0");
     EXPECT_EQ(macros_.name(31), u"macro31");
     EXPECT_EQ(macros_.allBytes(), DefaultArea());
+    // An erased block opens empty, whatever length its descriptor claims.
+    Bytes erased = DefaultArea();
+    erased[4 * 32] = 0xFF;
+    erased[4 * 32 + 1] = 0xFF;
+    macros_.setAllBytes(erased);
+    EXPECT_TRUE(macros_.OpenMacro(4).list.empty());
     // No library on the PC: nothing to add or delete.
     EXPECT_EQ(macros_.AddMacro(u"x").status, Status::Ignored);
     EXPECT_EQ(macros_.DeleteMacro(0).status, Status::Ignored);
