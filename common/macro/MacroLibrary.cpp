@@ -215,6 +215,8 @@ Result MacroLibrary::CheckPCMacro(const std::filesystem::path& file,
 }
 
 Result MacroLibrary::Reload() {
+    // Without a library file (pellisdesk) there is nothing to go back to.
+    if (file_.empty()) return Ignored(-1);
     std::error_code ec;
     const bool exists = std::filesystem::exists(file_, ec);
     if (ec) {

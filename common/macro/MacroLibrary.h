@@ -70,7 +70,8 @@ public:
     // WriteFailed until a read succeeds. WriteFailed (file not created) still
     // keeps the defaults in memory.
     Result CheckPCMacro(const std::filesystem::path& file, std::span<const std::uint8_t> defaults);
-    // Btn_CancelClick: the library as the file holds it again.
+    // Btn_CancelClick: the library as the file holds it again (Ignored
+    // without a library file).
     Result Reload();
     // RefreshPCMacro: writes the whole library file.
     Result WriteLibraryFile() const;

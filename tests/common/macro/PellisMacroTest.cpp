@@ -66,6 +66,8 @@ TEST_F(PellisMacroTest, ThirtyTwoNamedSlotsFromTheImage) {
     // No library on the PC: nothing to add or delete.
     EXPECT_EQ(macros_.AddMacro(u"x").status, Status::Ignored);
     EXPECT_EQ(macros_.DeleteMacro(0).status, Status::Ignored);
+    EXPECT_EQ(macros_.Reload().status, Status::Ignored);
+    EXPECT_EQ(macros_.name(31), u"macro31");
 }
 
 TEST_F(PellisMacroTest, StoredMacroAndItsDescriptor) {
