@@ -36,7 +36,8 @@ inline constexpr int kWriteFailedTextId = 811;  // "The macro file cannot be wri
 
 struct Result {
     Status status = Status::Done;
-    // Entry to select afterwards, -1 for none; unchanged by Ignored and errors.
+    // When Done: the entry to select afterwards, -1 for none. Otherwise the
+    // page keeps its selection.
     int selection = -1;
     // The file of a ReadFailed or WriteFailed.
     std::filesystem::path path;
