@@ -18,6 +18,9 @@
 //   naming the path.
 // - MacroEditor.h: the editor's operations on an event list: delete with the
 //   partner search, the four dialogs' apply steps, the insert panel's OK.
+//
+// Texts: names are UTF-16 code units (std::u16string, as stored and as
+// QString holds them); event lines are ASCII std::string.
 
 #include "common/macro/EventList.h"
 #include "common/macro/MacroBody.h"

@@ -136,7 +136,12 @@ EditResult ApplyRepeatEdit(const EventList& list, int editIndex, std::string_vie
 }
 
 EditResult InsertEvent(const EventList& list, int selected, InsertChoice choice,
-                       const InsertValues& values, std::size_t storedLength) {
+                       const InsertValues& values, std::size_t storedLength,
+                       const MacroOptions& options) {
+    // Room for a three-byte event, and for the one-byte repeat end, in front
+    // of the closing 0x00.
+    const std::size_t limit = options.bodySize - 3;
+    const std::size_t endLimit = options.bodySize - 1;
     const int entries = static_cast<int>(list.size()) - 1;
     const bool hasSelection = selected >= 0 && selected < entries;
     const auto front = static_cast<std::size_t>(selected) + 1;
@@ -150,7 +155,7 @@ EditResult InsertEvent(const EventList& list, int selected, InsertChoice choice,
         case InsertChoice::DelayFront:
         case InsertChoice::DelayBack: {
             if (!hasSelection) return Unchanged(list, EditStatus::Ignored, selected);
-            if (storedLength >= 253) return Unchanged(list, EditStatus::TooLong, selected);
+            if (storedLength >= limit) return Unchanged(list, EditStatus::TooLong, selected);
             const std::string line = PauseLine(std::clamp(values.delay, 1, 65535));
             if (choice == InsertChoice::DelayFront) return insert(front, line, selected);
             return insert(front + 1, line, selected + 1);
@@ -161,19 +166,22 @@ EditResult InsertEvent(const EventList& list, int selected, InsertChoice choice,
             return Unchanged(list, EditStatus::Done, selected);
         case InsertChoice::MoveFront:
         case InsertChoice::MoveBack: {
+            if (!options.pointerMoves) return Unchanged(list, EditStatus::Ignored, selected);
             // These choices test the length before the selection.
-            if (storedLength >= 253) return Unchanged(list, EditStatus::TooLong, selected);
+            if (storedLength >= limit) return Unchanged(list, EditStatus::TooLong, selected);
             if (!hasSelection) return Unchanged(list, EditStatus::Ignored, selected);
             const std::string line = MoveLine(values.x, values.y);
             if (choice == InsertChoice::MoveFront) return insert(front, line, selected);
             return insert(front + 1, line, selected + 1);
         }
         case InsertChoice::RepeatStart:
-            if (storedLength >= 253) return Unchanged(list, EditStatus::TooLong, selected);
+            if (!options.repeats) return Unchanged(list, EditStatus::Ignored, selected);
+            if (storedLength >= limit) return Unchanged(list, EditStatus::TooLong, selected);
             if (!hasSelection) return Unchanged(list, EditStatus::Ignored, selected);
             return insert(front, RepeatStartLine(values.repeat), selected);
         case InsertChoice::RepeatEnd:
-            if (storedLength >= 255) return Unchanged(list, EditStatus::TooLong, selected);
+            if (!options.repeats) return Unchanged(list, EditStatus::Ignored, selected);
+            if (storedLength >= endLimit) return Unchanged(list, EditStatus::TooLong, selected);
             if (!hasSelection) return Unchanged(list, EditStatus::Ignored, selected);
             return insert(front + 1, RepeatEndLine(), selected + 1);
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/macro/EventList.h"
+#include "common/macro/MacroOptions.h"
 
 namespace macro {
 
@@ -27,7 +28,8 @@ struct EditResult {
 
 // Btn_DelClick: a press goes with the first later release of the same key
 // name, a release with the first earlier press; pauses, moves and repeat
-// markers go alone.
+// markers go alone. On ContentError the list stays as it was; the page shows
+// the message and stores the list as after any delete.
 EditResult DeleteEvent(const EventList& list, int selected);
 
 // ApplyKeyEdit: `stepText` is the dialog's "C CODE:8206"; the line keeps its
@@ -65,11 +67,14 @@ struct InsertValues {
 
 // Btn_OKClick: inserts the choice's line before ("Front") or after ("Back")
 // the selected entry. `storedLength` is the macro's stored length with its
-// 0x00. Pause, move and repeat start need a length below 253, repeat end
-// below 255 (TooLong otherwise); moves and repeats test the length before the
-// selection, so they report TooLong even without one. The key choices return
-// the list as it is (Done): insert recording has already put its lines in.
+// 0x00. Pause, move and repeat start need a length below the body size - 3
+// (253 for orvandesk), repeat end below the body size - 1 (255), TooLong
+// otherwise; moves and repeats test the length before the selection, so they
+// report TooLong even without one, and are Ignored where the options know no
+// such events. The key choices return the list as it is (Done): insert
+// recording has already put its lines in.
 EditResult InsertEvent(const EventList& list, int selected, InsertChoice choice,
-                       const InsertValues& values, std::size_t storedLength);
+                       const InsertValues& values, std::size_t storedLength,
+                       const MacroOptions& options = kOrvanMacros);
 
 }  // namespace macro

@@ -191,6 +191,10 @@ MacroLibrary::Slots MacroLibrary::slotsOfAllBytes(Slots base,
 
 Result MacroLibrary::commit(Slots next, int selection) {
     if (!file_.empty()) {
+        if (!fileRead_) {
+            return Failed(Status::WriteFailed, file_,
+                          "it could not be read, so it is left as it is");
+        }
         const std::vector<std::uint8_t> bytes = allBytesOf(next);
         std::error_code ec;
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
@@ -211,18 +215,25 @@ Result MacroLibrary::CheckPCMacro(const std::filesystem::path& file,
 }
 
 Result MacroLibrary::Reload() {
+    // Without a library file (pellisdesk) there is nothing to go back to.
+    if (file_.empty()) return Ignored(-1);
     std::error_code ec;
     const bool exists = std::filesystem::exists(file_, ec);
-    if (ec) return Failed(Status::ReadFailed, file_, ec.message());
+    if (ec) {
+        fileRead_ = false;
+        return Failed(Status::ReadFailed, file_, ec.message());
+    }
     if (exists) {
         std::string error;
         const auto bytes = ReadUpTo(file_, options_.allFileSize(), error);
+        fileRead_ = bytes.has_value();
         if (!bytes) return Failed(Status::ReadFailed, file_, error);
         Slots loaded = slotsOfAllBytes(emptySlots(), *bytes);
         closeGaps(loaded);
         slots_ = std::move(loaded);
         return {};
     }
+    fileRead_ = true;
     Slots loaded = slotsOfAllBytes(emptySlots(), defaults_);
     closeGaps(loaded);
     Result result = commit(loaded, -1);
@@ -234,6 +245,9 @@ Result MacroLibrary::Reload() {
 
 Result MacroLibrary::WriteLibraryFile() const {
     if (file_.empty()) return {};
+    if (!fileRead_) {
+        return Failed(Status::WriteFailed, file_, "it could not be read, so it is left as it is");
+    }
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     const std::string error = platform::WriteFileSafely(file_, allBytesOf(slots_));
@@ -287,16 +301,17 @@ OpenedMacro MacroLibrary::OpenMacro(int slot) {
     OpenedMacro opened;
     if (!validSlot(slot)) return opened;
     const std::span<const std::uint8_t> bytes = bodyOf(slots_, slot);
-    std::size_t length = 0;
+    const BodyWalk walk = WalkBody(bytes, options_);
+    // A body with a byte that is no event code, or without its 0x00, is shown
+    // up to where the walk stopped, as if a 0x00 stood there.
+    std::size_t end = 0;
+    if (!walk.events.empty()) end = walk.events.back().offset + walk.events.back().size;
+    std::size_t length = walk.length ? *walk.length : end + 1;
     if (options_.lengthInDescriptor) {
-        length = std::min(this->length(slot), bytes.size());
+        // The stored length says how much of the block is the macro; erased
+        // flash (0xFFFF) says nothing.
+        length = std::min(length, this->length(slot));
     } else {
-        const BodyWalk walk = WalkBody(bytes, options_);
-        // A body with a byte that is no event code, or without its 0x00, is
-        // shown up to where the walk stopped, as if a 0x00 stood there.
-        std::size_t end = 0;
-        if (!walk.events.empty()) end = walk.events.back().offset + walk.events.back().size;
-        length = walk.length ? *walk.length : end + 1;
         slots_.lengths[static_cast<std::size_t>(slot)] = length;
     }
     opened.length = length;

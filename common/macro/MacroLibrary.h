@@ -36,7 +36,8 @@ inline constexpr int kWriteFailedTextId = 811;  // "The macro file cannot be wri
 
 struct Result {
     Status status = Status::Done;
-    // Entry to select afterwards, -1 for none; unchanged by Ignored and errors.
+    // When Done: the entry to select afterwards, -1 for none. Otherwise the
+    // page keeps its selection.
     int selection = -1;
     // The file of a ReadFailed or WriteFailed.
     std::filesystem::path path;
@@ -65,10 +66,13 @@ public:
     // CheckPCMacro: reads `file` (a short file fills what it covers, a long
     // one is read as far as the slots go) or, when it does not exist, takes
     // `defaults` (the "PCMacroData" bytes) and creates the file. Remembers the
-    // file for every later change. ReadFailed leaves the memory as it was;
-    // WriteFailed (file not created) still keeps the defaults in memory.
+    // file for every later change. ReadFailed leaves the memory as it was,
+    // and the unread file is not overwritten: later changes are refused with
+    // WriteFailed until a read succeeds. WriteFailed (file not created) still
+    // keeps the defaults in memory.
     Result CheckPCMacro(const std::filesystem::path& file, std::span<const std::uint8_t> defaults);
-    // Btn_CancelClick: the library as the file holds it again.
+    // Btn_CancelClick: the library as the file holds it again (Ignored
+    // without a library file).
     Result Reload();
     // RefreshPCMacro: writes the whole library file.
     Result WriteLibraryFile() const;
@@ -153,6 +157,9 @@ private:
     MacroOptions options_;
     std::filesystem::path file_;
     std::vector<std::uint8_t> defaults_;
+    // False after the file could not be read: writing it would replace a
+    // library the user may still have with what memory holds.
+    bool fileRead_ = true;
     Slots slots_;
 };
 
@@ -161,7 +168,9 @@ private:
 std::filesystem::path ExportFileName(const std::filesystem::path& typed);
 
 // Where the library lives: the ORG table's "Path" when set, else the user's
-// data folder (the caller passes the folder the program keeps its data in).
+// data folder, which the window passes in (shell::UserDataFolder(), where
+// the simulated mouse keeps its memory too). The installed program's own
+// folder is not writable for its user.
 std::filesystem::path LibraryFolder(std::string_view orgPath,
                                     const std::filesystem::path& userDataFolder);
 

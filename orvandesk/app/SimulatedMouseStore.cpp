@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
+#include "common/shell/DataFolder.h"
 #include "orvandesk/image/ImageLayout.h"
 
 namespace orvandesk {
@@ -13,8 +13,8 @@ namespace orvandesk {
 SimulatedMouseStore::SimulatedMouseStore(platform::SimulatedHidSystem& system, QString file)
     : system_(system), file_(std::move(file)) {
     if (file_.isEmpty()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        file_ = QDir(folder).filePath(QStringLiteral("simulated-orvan-mouse.bin"));
+        file_ = QString::fromStdString(
+            (shell::UserDataFolder() / "simulated-orvan-mouse.bin").string());
     }
     const std::vector<uint8_t> image = initialImage();
     mouse_ = std::make_shared<sim::OrvanMouse>(system_, image);

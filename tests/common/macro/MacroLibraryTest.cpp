@@ -1,6 +1,7 @@
 // The PC macro library: its operations and the library file on disk.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -255,14 +256,20 @@ TEST_F(MacroLibraryTest, UnwritableFolderLeavesTheLibraryAsItWas) {
     EXPECT_EQ(library_.length(0), 4u);
 }
 
-TEST_F(MacroLibraryTest, UnreadableLibraryFileLeavesTheLibraryAsItWas) {
+TEST_F(MacroLibraryTest, UnreadableLibraryFileIsNeitherTakenNorReplaced) {
     Start({u"a"});
     fs::remove(file_);
-    fs::create_directory(file_);  // a folder where the file should be
+    // Something that is no file to read where the library should be.
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
     const Result result = library_.Reload();
     EXPECT_EQ(result.status, Status::ReadFailed);
     EXPECT_EQ(result.path, file_);
     EXPECT_EQ(library_.names(), std::vector<std::u16string>{u"a"});
+
+    EXPECT_EQ(library_.AddMacro(u"b").status, Status::WriteFailed);
+    EXPECT_EQ(library_.WriteLibraryFile().status, Status::WriteFailed);
+    EXPECT_EQ(library_.names(), std::vector<std::u16string>{u"a"});
+    EXPECT_TRUE(fs::is_fifo(file_));
 }
 
 TEST(MacroLibraryFolder, PathOfTheOrgTableOrTheDataFolder) {

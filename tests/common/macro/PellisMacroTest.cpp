@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/macro/MacroEditor.h"
 #include "common/macro/MacroLibrary.h"
 #include "common/macro/MacroName.h"
 
@@ -56,9 +57,17 @@ TEST_F(PellisMacroTest, ThirtyTwoNamedSlotsFromTheImage) {
     EXPECT_EQ(macros_.name(0), u"macro0");
     EXPECT_EQ(macros_.name(31), u"macro31");
     EXPECT_EQ(macros_.allBytes(), DefaultArea());
+    // An erased block opens empty, whatever length its descriptor claims.
+    Bytes erased = DefaultArea();
+    erased[4 * 32] = 0xFF;
+    erased[4 * 32 + 1] = 0xFF;
+    macros_.setAllBytes(erased);
+    EXPECT_TRUE(macros_.OpenMacro(4).list.empty());
     // No library on the PC: nothing to add or delete.
     EXPECT_EQ(macros_.AddMacro(u"x").status, Status::Ignored);
     EXPECT_EQ(macros_.DeleteMacro(0).status, Status::Ignored);
+    EXPECT_EQ(macros_.Reload().status, Status::Ignored);
+    EXPECT_EQ(macros_.name(31), u"macro31");
 }
 
 TEST_F(PellisMacroTest, StoredMacroAndItsDescriptor) {
@@ -126,6 +135,17 @@ TEST_F(PellisMacroTest, FilesOfOneAndOfAll) {
     ASSERT_TRUE(macros_.ImportAll(dir_ / "all.bin").ok());
     EXPECT_EQ(macros_.length(5), 2u);
     EXPECT_EQ(macros_.name(9), u"macro9");
+}
+
+TEST(PellisMacroEditor, InsertLimitsFollowTheBodySize) {
+    const EventList list{"00", "1 A CODE:8204", "2 A CODE:0204"};
+    const auto insert = [&](InsertChoice choice, std::size_t length) {
+        return InsertEvent(list, 0, choice, {}, length, kPellisMacros).status;
+    };
+    EXPECT_EQ(insert(InsertChoice::DelayBack, 1020), EditStatus::Done);
+    EXPECT_EQ(insert(InsertChoice::DelayBack, 1021), EditStatus::TooLong);
+    EXPECT_EQ(insert(InsertChoice::MoveBack, 5), EditStatus::Ignored);
+    EXPECT_EQ(insert(InsertChoice::RepeatEnd, 5), EditStatus::Ignored);
 }
 
 }  // namespace

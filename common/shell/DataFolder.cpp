@@ -1,0 +1,11 @@
+#include "common/shell/DataFolder.h"
+
+#include <QStandardPaths>
+
+namespace shell {
+
+std::filesystem::path UserDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+}  // namespace shell
