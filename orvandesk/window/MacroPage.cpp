@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 
 #include "common/keys/dialogs/KeyStepDialog.h"
@@ -20,6 +19,7 @@
 #include "common/keys/dialogs/ValueCorrections.h"
 #include "common/keys/dialogs/ValueDialogs.h"
 #include "common/macro/MacroEditor.h"
+#include "common/shell/DataFolder.h"
 #include "common/shell/SkinControls.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
@@ -33,10 +33,6 @@ namespace {
 
 // Text of a field that cannot be changed now: grey (114, 113, 113).
 constexpr shell::ColourRef kGreyText = 114 + 113 * 256 + 113 * 65536;
-
-// Message ids of the library and macro files that cannot be read or written.
-constexpr const char* kFileReadFailedId = "Str810";
-constexpr const char* kFileWriteFailedId = "Str811";
 
 // The insert panel's picture for each choice of CB_Insert.
 const char* const kInsertPictures[] = {"InsertDelayBase", "InsertDelayBase", "InsertKeyBase",
@@ -267,10 +263,8 @@ int MacroPage::selectedEvent() const {
 // --- The library
 
 void MacroPage::CheckPCMacro() {
-    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                             .filePath(QStringLiteral("orvandesk"));
     const std::filesystem::path folder =
-        macro::LibraryFolder(c_.skin.org().path, data.toStdString());
+        macro::LibraryFolder(c_.skin.org().path, shell::UserDataFolder());
     const auto defaults = c_.store.data(QStringLiteral("PCMacroData"));
     const QByteArray bytes = defaults.value_or(QByteArray());
     const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -528,11 +522,11 @@ void MacroPage::Btn_ExportClick() {
 }
 
 bool MacroPage::reportFailure(const macro::Result& result) {
-    const char* id = nullptr;
-    if (result.status == macro::Status::ReadFailed) id = kFileReadFailedId;
-    if (result.status == macro::Status::WriteFailed) id = kFileWriteFailedId;
-    if (id == nullptr) return false;
-    QString text = c_.frame.languageText(id);
+    int id = 0;
+    if (result.status == macro::Status::ReadFailed) id = macro::kReadFailedTextId;
+    if (result.status == macro::Status::WriteFailed) id = macro::kWriteFailedTextId;
+    if (id == 0) return false;
+    QString text = c_.frame.languageText(QStringLiteral("Str%1").arg(id).toLatin1().constData());
     const QString path = QDir::toNativeSeparators(QString::fromStdString(result.path.string()));
     text = text.contains(QLatin1String("%1")) ? text.arg(path) : text + QLatin1Char(' ') + path;
     c_.frame.RefreshFormMessagDialog(text);

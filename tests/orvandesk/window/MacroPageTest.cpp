@@ -12,6 +12,7 @@
 
 #include "common/keys/dialogs/MacroNameDialog.h"
 #include "common/keys/dialogs/ValueDialogs.h"
+#include "common/shell/DataFolder.h"
 #include "orvandesk/window/MacroPage.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
@@ -77,8 +78,9 @@ protected:
         qputenv("XDG_DATA_HOME", savedDataHome_);
     }
 
+    // The program's data folder under the test's XDG_DATA_HOME.
     QString libraryPath() const {
-        return data_.filePath(QStringLiteral("orvandesk/Orvan-Macro.bin"));
+        return QString::fromStdString((shell::UserDataFolder() / "Orvan-Macro.bin").string());
     }
     QString file(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
     QByteArray library() const { return ReadAll(libraryPath()); }
@@ -143,6 +145,8 @@ protected:
 
 TEST_F(MacroPageTest, StartCreatesTheLibraryFileInTheDataFolder) {
     start();
+    EXPECT_TRUE(libraryPath().startsWith(data_.path())) << "in the user's data folder";
+    EXPECT_EQ(page().libraryFile(), libraryPath());
     const QByteArray created = library();
     ASSERT_EQ(created.size(), kLibrarySize) << libraryPath().toStdString();
     EXPECT_EQ(static_cast<uint8_t>(created[26897]), 0xFF);

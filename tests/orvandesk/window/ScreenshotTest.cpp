@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "common/keys/dialogs/CombinationKeyDialog.h"
+#include "common/shell/DataFolder.h"
 #include "orvandesk/app/SimulatedMouseStore.h"
 #include "orvandesk/app/SimulatorPanel.h"
 #include "orvandesk/window/MacroPage.h"
@@ -151,8 +152,9 @@ TEST_F(WindowTest, MacroPageScreenshots) {
         library += record(QStringLiteral("Chat GG"),
                           {0x82, 0x28, 0x02, 0x28, 0x82, 0x0A, 0x02, 0x0A, 0x00});
         library.append(QByteArray(27200 - library.size(), '\0'));
-        QDir().mkpath(data.filePath(QStringLiteral("orvandesk")));
-        QFile f(data.filePath(QStringLiteral("orvandesk/Orvan-Macro.bin")));
+        const QString folder = QString::fromStdString(shell::UserDataFolder().string());
+        QDir().mkpath(folder);
+        QFile f(QDir(folder).filePath(QStringLiteral("Orvan-Macro.bin")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(library);
     }
