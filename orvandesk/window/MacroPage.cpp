@@ -34,6 +34,9 @@ namespace {
 // Text of a field that cannot be changed now: grey (114, 113, 113).
 constexpr shell::ColourRef kGreyText = 114 + 113 * 256 + 113 * 65536;
 
+// The question before an export replaces a file.
+constexpr const char* kReplaceExportId = "Str816";
+
 // The insert panel's picture for each choice of CB_Insert.
 const char* const kInsertPictures[] = {"InsertDelayBase", "InsertDelayBase", "InsertKeyBase",
                                        "InsertKeyBase",   "InsertXYBase",    "InsertXYBase",
@@ -412,6 +415,10 @@ void MacroPage::setDialogOverlay(keys::DialogKind /*kind*/, bool shown) {
         if (shown) overlay_->raise();
     }
     setListsEnabled(!shown);
+    // The dialog took the mouse before New saw it leave.
+    if (!shown)
+        shell::ShowPicture(c_.control(QStringLiteral("Img_New")), QStringLiteral("MacroS_01"),
+                           c_.store);
 }
 
 void MacroPage::showNameRefused() {
@@ -467,15 +474,27 @@ void MacroPage::Btn_DelPCMacroClick() {
 // --- Import and export
 
 QString MacroPage::openFile() {
+    // The item was chosen: its panel goes before the dialog opens.
+    ClearMacro();
     if (chooseOpenFile) return chooseOpenFile();
     return QFileDialog::getOpenFileName(&c_.root, QString(), QString(),
                                         QStringLiteral("LoadFile(*.bin)"));
 }
 
 QString MacroPage::saveFile() {
-    if (chooseSaveFile) return chooseSaveFile();
-    return QFileDialog::getSaveFileName(&c_.root, QString(), QString(),
-                                        QStringLiteral("SaveFile(*.bin)"));
+    ClearMacro();
+    // The dialog would ask about the name as typed, but ".bin" is added to
+    // it: the question is asked here about the file that is written.
+    const QString typed =
+        chooseSaveFile ? chooseSaveFile()
+                       : QFileDialog::getSaveFileName(&c_.root, QString(), QString(),
+                                                      QStringLiteral("SaveFile(*.bin)"), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (typed.isEmpty()) return {};
+    const std::filesystem::path target = macro::ExportFileName(typed.toStdString());
+    std::error_code error;
+    if (std::filesystem::exists(target, error) && !c_.frame.AskYesNoId(kReplaceExportId)) return {};
+    return typed;
 }
 
 void MacroPage::Btn_ImportOneClick() {
@@ -483,7 +502,6 @@ void MacroPage::Btn_ImportOneClick() {
     if (library().count() >= library().options().slotCount - 1) return;
     const QString path = openFile();
     if (path.isEmpty()) return;
-    ClearMacro();
     const macro::Result r = library().ImportOne(path.toStdString(), selectedMacro());
     clearEventView();
     if (r.status == macro::Status::NameExists) return showNameRefused();
@@ -495,7 +513,6 @@ void MacroPage::Btn_ImportOneClick() {
 void MacroPage::Btn_ImportClick() {
     const QString path = openFile();
     if (path.isEmpty()) return;
-    ClearMacro();
     const macro::Result r = library().ImportAll(path.toStdString());
     clearEventView();
     reportFailure(r);
@@ -509,14 +526,12 @@ void MacroPage::Btn_ExportOneClick() {
         return;
     }
     const QString path = saveFile();
-    ClearMacro();
     if (path.isEmpty()) return;
     reportFailure(library().ExportOne(selected, path.toStdString()));
 }
 
 void MacroPage::Btn_ExportClick() {
     const QString path = saveFile();
-    ClearMacro();
     if (path.isEmpty()) return;
     reportFailure(library().ExportAll(path.toStdString()));
 }

@@ -413,6 +413,17 @@ TEST_F(MacroPageTest, ExportAndImportWriteAndReadTheRecordFiles) {
     page().Btn_ImportClick();
     EXPECT_EQ(nameTexts(), QStringList({"Tap", "Other"}));
     EXPECT_EQ(library(), whole);
+
+    // The file written is asked about, not the name typed.
+    page().chooseSaveFile = [this] { return file("tap.bin"); };
+    leftClick(names(), 1);
+    modals.answers = {false};
+    page().Btn_ExportOneClick();
+    ASSERT_EQ(modals.questions.size(), 1u);
+    EXPECT_EQ(modals.questions[0], text("Str816"));
+    EXPECT_EQ(ReadAll(file("tap.bin.bin")), Record({"Tap", kTapA})) << "No keeps the file";
+    page().Btn_ExportOneClick();
+    EXPECT_EQ(ReadAll(file("tap.bin.bin")), Record({"Other", Bytes({0xA1, 0x21, 0x00})}));
 }
 
 TEST_F(MacroPageTest, FilesThatCannotBeReadOrWrittenAreNamedAndChangeNothing) {
