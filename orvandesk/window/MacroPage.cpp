@@ -186,7 +186,7 @@ macro::MacroLibrary& MacroPage::library() const {
 
 void MacroPage::connectControls() {
     const orvan::skin::LayoutValues& layout = c_.skin.layout();
-    for (QListWidget* list : {names_, events_, deviceNames_}) {
+    for (QListWidget* list : {names_, events_}) {
         if (list == nullptr) continue;
         list->viewport()->installEventFilter(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -254,7 +254,9 @@ QString MacroPage::libraryFile() const {
 }
 
 int MacroPage::selectedMacro() const {
-    return names_ != nullptr ? names_->currentRow() : -1;
+    if (names_ == nullptr) return -1;
+    const int row = names_->currentRow();
+    return row >= 0 && names_->item(row)->isSelected() ? row : -1;
 }
 
 int MacroPage::selectedEvent() const {
