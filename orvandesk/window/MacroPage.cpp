@@ -868,7 +868,13 @@ void MacroPage::showGroups() {
     Show(delayGroup_, !insertPanelOpen_);
     Show(insertGroup_, insertPanelOpen_);
     Show(c_.control(QStringLiteral("Img_InsertBase")), insertPanelOpen_);
-    if (insertPanelOpen_) lockPage(true);
+    if (!insertPanelOpen_) return;
+    lockPage(true);
+    // After a language switch OK has the caption of the delay choices again.
+    const int choice = insertChoice_ != nullptr ? insertChoice_->currentIndex() : 0;
+    if (QWidget* ok = c_.control(QStringLiteral("Btn_OK")))
+        shell::SetCaption(ok,
+                          c_.frame.languageText(choice == 2 || choice == 3 ? "Str421" : "Str420"));
 }
 
 // --- Session

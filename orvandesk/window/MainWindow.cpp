@@ -350,6 +350,8 @@ void TForm1::Btn_LangClick(int k) {
         link->setText(QString::fromStdString(skin_->org().web));
     }
     notice_->refreshTexts();
+    // The switch ends by uncovering the pages; an open insert panel keeps its lock.
+    if (m == 6 && !noDeviceView_) macroPage_->showGroups();
 }
 
 bool TForm1::connectionUsable() const {

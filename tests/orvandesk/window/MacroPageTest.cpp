@@ -328,6 +328,15 @@ TEST_F(MacroPageTest, TheInsertPanelInsertsAPauseAndCancelRestoresTheMacro) {
     EXPECT_FALSE(find("Btn_InsertStart")->isHidden());
     EXPECT_TRUE(find<QLineEdit>("Edt_InsertDelay")->isReadOnly());
 
+    // A language switch shows the page again with the panel, not the pause group.
+    window->Btn_LangClick(2);
+    EXPECT_FALSE(find("Gb_Insert")->isHidden());
+    EXPECT_TRUE(find("Gb_Delay")->isHidden());
+    EXPECT_EQ(choice->currentIndex(), 2);
+    EXPECT_FALSE(find("Btn_InsertStart")->isHidden());
+    EXPECT_FALSE(find("Disable_All_4")->isHidden()) << "the page stays locked";
+    window->Btn_LangClick(1);
+
     // Cancel: the file's macro again, the panel closed, the selection kept.
     click("Btn_Cancel");
     EXPECT_FALSE(page().insertPanelOpen());
