@@ -1,8 +1,9 @@
 #pragma once
 // The folder in which the program keeps the files that are its own (the
-// macro library, the simulated mouse's memory): the user's data folder for
-// the application's organisation and name, "$XDG_DATA_HOME/orvandesk/orvandesk"
-// for orvandesk. It may not exist yet.
+// macro library, the simulated mouse's memory): "$XDG_DATA_HOME/<program>"
+// ("~/.local/share/orvandesk" for orvandesk), named after the application
+// only, so the organisation name does not add a second level. It may not
+// exist yet.
 
 #include <filesystem>
 

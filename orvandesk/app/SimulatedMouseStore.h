@@ -17,7 +17,7 @@ namespace orvandesk {
 class SimulatedMouseStore : public QObject {
     Q_OBJECT
 public:
-    // `file` empty: "simulated-orvan-mouse.bin" in the application data folder.
+    // `file` empty: "simulated-orvan-mouse.bin" in the user's data folder.
     explicit SimulatedMouseStore(platform::SimulatedHidSystem& system, QString file = {});
     ~SimulatedMouseStore() override;
 

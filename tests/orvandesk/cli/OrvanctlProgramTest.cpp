@@ -39,7 +39,7 @@ protected:
     }
     QString trace() const { return home.filePath(QStringLiteral("trace.txt")); }
     QString stored() const {
-        return home.filePath(QStringLiteral("data/orvandesk/orvandesk/simulated-orvan-mouse.bin"));
+        return home.filePath(QStringLiteral("data/orvandesk/simulated-orvan-mouse.bin"));
     }
 
     QTemporaryDir home;

@@ -49,7 +49,7 @@ TEST(ProgramTest, ConnectsToTheSimulatedMouseAndReadsItsMemoryOnce) {
     EXPECT_EQ(fetchesAfterRead, 293);
     // The memory is kept for the next run.
     EXPECT_TRUE(QFile::exists(
-        dir.filePath(QStringLiteral("data/orvandesk/orvandesk/simulated-orvan-mouse.bin"))));
+        dir.filePath(QStringLiteral("data/orvandesk/simulated-orvan-mouse.bin"))));
 }
 
 }  // namespace
