@@ -98,12 +98,8 @@ void TForm1::RefreshErrorAP() {
     keySetMenuGeometry(1);
     for (int n = 1; n <= 7; ++n) control("gbPage" + QString::number(n))->setVisible(n == 1);
     keyPage_->RefreshProfileKeys(0);
-    shell::ShowOnCopies(skin_->controls(), store(), QStringLiteral("Main"),
-                        QStringLiteral("SetS_03"));
-    for (const char* base : {"Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Engineer"}) {
-        shell::ShowOnCopies(skin_->controls(), store(), QString::fromLatin1(base),
-                            QStringLiteral("SetS_01"));
-    }
+    // Key set 1 marked as current, the whole strip in its no-device look.
+    shell::ShowNavigationNoDevice(skin_->controls(), store(), skin_->description().stateImages, 1);
 }
 
 void TForm1::OnMouseLostView() {

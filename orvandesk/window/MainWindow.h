@@ -34,6 +34,8 @@ class FileButtons;
 class NoDeviceNotice;
 class UpdatePage;
 
+// The program's name for the single-instance rule; the window's title is the
+// application title, the active language's "Title".
 inline constexpr char kMainWindowCaption[] = "Orvan Gaming Mouse v1.0";
 inline constexpr char kApplicationTitle[] = "Gaming Mouse";
 
@@ -131,7 +133,7 @@ public:
     UpdatePage& updatePage() { return *updatePage_; }
     FactoryGestures& gestures() { return *gestures_; }
     orvan::skin::OrvanSkin& skin() { return *skin_; }
-    bool noDeviceView() const { return noDeviceView_; }
+    bool noDeviceView() const override { return noDeviceView_; }
     bool connectionUsable() const;
     QSize skinSize() const { return {skinWidth_, skinHeight_}; }
     int languageNumber() const;
