@@ -100,6 +100,7 @@ void TForm1::RefreshErrorAP() {
     keyPage_->RefreshProfileKeys(0);
     // Key set 1 marked as current, the whole strip in its no-device look.
     shell::ShowNavigationNoDevice(skin_->controls(), store(), skin_->description().stateImages, 1);
+    dimPageStrip(true);
 }
 
 void TForm1::OnMouseLostView() {

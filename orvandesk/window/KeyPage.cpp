@@ -27,13 +27,13 @@ QString N(int n) {
 // orange, as every other control does under the mouse.
 const QColor kMenuHoverBack(150, 58, 0);
 
-// The caption of the menu entry that chooses `item`, as the menu shows it.
+// The caption of the menu entry that chooses `item`, without the bullet the
+// menu puts before it.
 QString EntryCaption(const PageContext& c, int item) {
     for (const shell::MenuList& list : OrvanKeyMenu().lists()) {
         for (const shell::MenuRow& row : list.rows) {
-            if (row.action != shell::MenuAction::Item || row.item != item) continue;
-            if (auto* label = c.control<QLabel>(QString::fromLatin1(row.name)))
-                return label->text().trimmed();
+            if (row.action == shell::MenuAction::Item && row.item == item)
+                return c.frame.languageText(keys::TextIdName(row.textId).c_str());
         }
     }
     return {};
@@ -185,8 +185,8 @@ void KeyPage::KeyStatusOnClick(int item) {
         const int slot = menuKeyNumber_;
         const std::string code = assignment_.AssignComboSlot(slot, item);
         if (code.empty()) return;
-        // The slot shows the entry chosen, not the name its code would be
-        // given on the next read (the key-set entries differ there).
+        // The slot shows the caption of the entry chosen; the name derived
+        // from its code is what a later read shows.
         QString caption = EntryCaption(c_, item);
         if (caption.isEmpty()) caption = QString::fromStdU16String(assignment_.comboSlotName(slot));
         if (QWidget* b =

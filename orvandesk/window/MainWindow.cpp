@@ -315,6 +315,8 @@ void TForm1::RefreshAPPage() {
         page = m - 2;
     }
     for (int n = 1; n <= 7; ++n) control("gbPage" + N(n))->setVisible(n == page);
+    // A language switch gave the strip its table colour again.
+    if (noDeviceView_) dimPageStrip(true);
     // The macro page shows its delay group; the insert mode comes with the macro editor.
     if (page == 4) {
         if (QWidget* g = control(QStringLiteral("Gb_Delay"))) g->show();

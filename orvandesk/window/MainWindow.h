@@ -109,6 +109,8 @@ public:
     // The mouse's key-set button switched to key set 0..2.
     void RefreshCurrentProfileStatus(int keySet);
     void ButtonTypeB_1IconInit();
+    // The page strip's captions greyed while no mouse is connected.
+    void dimPageStrip(bool dim);
     // Shows only the page container `page` (1..7).
     void showOnlyPage(int page);
     // Opens the fire-key page from the key menu; its buttons come back here.

@@ -28,7 +28,7 @@ const QColor kAccent(249, 100, 1);
 
 // Places inside the panel, the same as the key dialogs' title, buttons and
 // close cross.
-constexpr QPoint kTitleAt(20, 14);
+constexpr QPoint kTitleAt(20, 16);
 constexpr int kTextTop = 52;
 constexpr int kTextBottom = 146;
 constexpr int kTextMargin = 22;
@@ -70,9 +70,11 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
         ShowPicture(background, QStringLiteral("Msg"), *store_);
         background->move(0, 0);
         setFixedSize(frame.size());
-        const QRegion shape = VisibleRegion(frame.toImage());
-        setMask(shape);
-        panel_ = shape.boundingRect();
+        setMask(VisibleRegion(frame.toImage()));
+        // The picture's panel lies in its middle, as the key dialogs expect it.
+        panel_ = QRect(QPoint((frame.width() - kPlainPanel.width()) / 2,
+                              (frame.height() - kPlainPanel.height()) / 2),
+                       kPlainPanel);
     } else {
         setAttribute(Qt::WA_TranslucentBackground, false);
         setFixedSize(kPlainPanel);
@@ -86,8 +88,8 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
     caption->setFont(bold);
     caption->setAttribute(Qt::WA_TranslucentBackground);
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(kText.name()));
-    caption->setGeometry(panel_.x() + kTitleAt.x(), panel_.y() + kTitleAt.y() - 4,
-                         panel_.width() - 2 * kTitleAt.x() - 24, 24);
+    caption->setGeometry(panel_.x() + kTitleAt.x(), panel_.y() + kTitleAt.y(),
+                         panel_.width() - 2 * kTitleAt.x() - 24, caption->sizeHint().height());
 
     auto* body = new QLabel(text_, this);
     body->setObjectName(QStringLiteral("lbl_Text"));
@@ -135,6 +137,7 @@ void MessageDialog::addButton(const QString& name, const QString& kind, const QS
         ShowPicture(picture, kind + QStringLiteral("_01"), *store_);
         picture->move(at);
         PlaceOver(label, picture);
+        label->raise();
         auto* button = new SkinButton(*store_, picture, label, kind, !close, this);
         connect(label, &SkinLabel::pressed, picture, [this, picture, kind] {
             ShowPicture(picture, kind + QStringLiteral("_03"), *store_);

@@ -294,6 +294,15 @@ TEST_F(WindowTest, WithoutAMouseThePageStripLooksUnlitAndStaysSoUnderTheMouse) {
     EXPECT_NE(off, window->store().image(QStringLiteral("SetS_01")).toImage());
     EXPECT_NE(offCurrent, window->store().image(QStringLiteral("SetS_03")).toImage());
     EXPECT_FALSE(Orange(offCurrent.pixelColor(50, 15))) << "the current button is not lit";
+    auto caption = [this](const char* label) {
+        return find(QString::fromLatin1(label))->palette().color(QPalette::WindowText);
+    };
+    const QColor lit = caption("Btn_Save_1");
+    EXPECT_LT(caption("Btn_Adv_1").lightness(), lit.lightness() - 60) << "greyed captions";
+    // A language switch keeps the look.
+    click("Btn_Lang2_1");
+    EXPECT_LT(caption("Btn_Main_2").lightness(), lit.lightness() - 60);
+    EXPECT_EQ(picture("Img_Main_2"), "SetS_05");
 
     for (const char* label : {"Btn_Adv_1", "Btn_Main_1"}) {
         window->skin().stateImages().enter(find(label));
@@ -308,6 +317,7 @@ TEST_F(WindowTest, WithoutAMouseThePageStripLooksUnlitAndStaysSoUnderTheMouse) {
     ASSERT_TRUE(window->connectionUsable());
     EXPECT_EQ(picture("Img_Main_3"), "SetS_03");
     EXPECT_EQ(picture("Img_Adv_3"), "SetS_01");
+    EXPECT_EQ(caption("Btn_Adv_1"), lit);
 }
 
 TEST_F(WindowTest, HoveringTheSelectedButtonKeepsItSelected) {
