@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "common/shell/SkinPicture.h"
 #include "common/shell/StateImages.h"
+#include "common/shell/window/MessageDialog.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
@@ -130,8 +130,10 @@ void TForm1::OnMouseLostView() {
 }
 
 void TForm1::showIdsRejected() {
-    // A standard box with an empty caption; detection waits until it is closed.
-    QMessageBox box(QMessageBox::NoIcon, QString(), languageText("Str107"), QMessageBox::Ok, this);
+    // A box with an empty caption, in the program's frame like every other
+    // message; detection waits until it is closed.
+    shell::MessageDialog box(this, QString(), languageText("Str107"),
+                             shell::DialogLook{&store(), languageText("FontName")});
     box.setObjectName(QStringLiteral("IdsRejected"));
     box.exec();
 }

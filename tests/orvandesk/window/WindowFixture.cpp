@@ -30,7 +30,7 @@ void ModalWatcher::poll() {
         captions.push_back(dialog->windowTitle());
         dialog->answer(false);
     } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        // The standard box the identity check still uses.
+        // A standard box (the file dialog asks with one).
         messages.push_back(box->text());
         captions.push_back(box->windowTitle());
         box->done(QMessageBox::Ok);
