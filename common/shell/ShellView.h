@@ -18,6 +18,9 @@ public:
     virtual bool statusRefreshing() const = 0;
     // Whether the blocking overlay of page 1 is up.
     virtual bool pageOneOverlayVisible() const = 0;
+    // Set while no mouse is connected: the page strip keeps its no-device
+    // pictures under the mouse.
+    virtual bool noDeviceView() const { return false; }
     // The selected member (1..) of a group of numbered buttons, 0 for none.
     virtual int selectedInGroup(const QString& group) const {
         (void)group;
@@ -41,11 +44,13 @@ struct ShellViewState : ShellView {
     int page = 1;
     bool statusRefresh = false;
     bool overlayVisible = false;
+    bool noDevice = false;
     QHash<QString, int> selected;  // group -> selected member
 
     int pageMark() const override { return page; }
     bool statusRefreshing() const override { return statusRefresh; }
     bool pageOneOverlayVisible() const override { return overlayVisible; }
+    bool noDeviceView() const override { return noDevice; }
     int selectedInGroup(const QString& group) const override { return selected.value(group); }
 };
 

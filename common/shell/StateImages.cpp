@@ -49,6 +49,16 @@ void ShowNavigationNormal(Controls& controls, const ResourceStore& store,
     }
 }
 
+void ShowNavigationNoDevice(Controls& controls, const ResourceStore& store,
+                            const StateImagesConfig& config, int pageMark) {
+    const QString selected = PageStripBase(config, pageMark);
+    for (const QString& base : config.pageStrip) {
+        ShowOnCopies(
+            controls, store, base,
+            base == selected ? config.noDeviceSelectedPicture : config.noDeviceNormalPicture);
+    }
+}
+
 void ShowOnCopies(Controls& controls, const ResourceStore& store, const QString& base,
                   const QString& picture) {
     for (QWidget* w : controls.copies("Img_" + base)) ShowPicture(w, picture, store);
@@ -98,6 +108,20 @@ bool StateImages::frozen(const ButtonKind& kind) const {
             return view_.statusRefreshing();
         case ButtonKind::Freeze::StatusRefreshOrPageOneOverlay:
             return view_.statusRefreshing() || view_.pageOneOverlayVisible();
+        case ButtonKind::Freeze::StatusRefreshOrNoDevice:
+            return view_.statusRefreshing() || view_.noDeviceView();
+    }
+    return false;
+}
+
+bool StateImages::showsSelected(const ButtonKind& kind, const QString& labelName) const {
+    switch (kind.afterLeave) {
+        case ButtonKind::AfterLeave::Nothing:
+            return false;
+        case ButtonKind::AfterLeave::CurrentPageSelected:
+            return StripBase(labelName) == PageStripBase(config_, view_.pageMark());
+        case ButtonKind::AfterLeave::ActiveLanguageSelected:
+            return StripBase(labelName) == config_.languageButton.arg(language_ ? language_() : 1);
     }
     return false;
 }
@@ -115,7 +139,7 @@ void StateImages::enter(QWidget* label) {
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
-    showState(*kind, name, kind->enter);
+    if (!showsSelected(*kind, name)) showState(*kind, name, kind->enter);
     if (kind->startsRolling) rolling_.start();
 }
 
@@ -133,7 +157,7 @@ void StateImages::leave(QWidget* label) {
     }
     const bool selected =
         !kind->group.isEmpty() && name.right(1).toInt() == view_.selectedInGroup(kind->group);
-    if (!selected) showState(*kind, name, kind->leave);
+    if (!selected && !showsSelected(*kind, name)) showState(*kind, name, kind->leave);
     switch (kind->afterLeave) {
         case ButtonKind::AfterLeave::Nothing:
             break;

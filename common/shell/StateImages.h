@@ -24,8 +24,9 @@ namespace shell {
 struct ButtonKind {
     enum class Freeze {
         Never,
-        StatusRefresh,                 // while the status-refresh flag is set
-        StatusRefreshOrPageOneOverlay  // also while page 1's overlay is up
+        StatusRefresh,                  // while the status-refresh flag is set
+        StatusRefreshOrPageOneOverlay,  // also while page 1's overlay is up
+        StatusRefreshOrNoDevice         // also while no mouse is connected
     };
     enum class AfterLeave { Nothing, CurrentPageSelected, ActiveLanguageSelected };
 
@@ -56,6 +57,10 @@ struct StateImagesConfig {
     QString languageButton;
     QString normalPicture;    // page and language buttons, not selected
     QString selectedPicture;  // the current page's and active language's button
+    // The page strip while no mouse is connected: the buttons that lead
+    // nowhere yet, and the current page's.
+    QString noDeviceNormalPicture;
+    QString noDeviceSelectedPicture;
 };
 
 // The first kind whose labels match, or null.
@@ -71,6 +76,11 @@ void ShowOnCopies(Controls& controls, const ResourceStore& store, const QString&
 // The normal picture on every page button, as before a page is selected.
 void ShowNavigationNormal(Controls& controls, const ResourceStore& store,
                           const StateImagesConfig& config);
+
+// The no-device pictures on the page strip, the selected one on the strip
+// element of `pageMark`.
+void ShowNavigationNoDevice(Controls& controls, const ResourceStore& store,
+                            const StateImagesConfig& config, int pageMark);
 
 class StateImages : public QObject {
     Q_OBJECT
@@ -95,6 +105,9 @@ public:
 private:
     void showState(const ButtonKind& kind, const QString& labelName, const QString& picture);
     bool frozen(const ButtonKind& kind) const;
+    // The label is the current page's or the active language's button,
+    // which keeps its selected picture under the mouse.
+    bool showsSelected(const ButtonKind& kind, const QString& labelName) const;
 
     Controls& c_;
     const ResourceStore& store_;

@@ -287,13 +287,18 @@ void OrvanSession::WriteWholeImage() {
 }
 
 bool OrvanSession::StoreSetting(const Setting& s) {
-    if (loading_ || !detectedI2c()) return false;
+    if (s.offset + s.length > image_.data.bytes.size()) return false;
+    return StoreSetting(s, std::span<const Byte>(image_.data.bytes).subspan(s.offset, s.length));
+}
+
+bool OrvanSession::StoreSetting(const Setting& s, std::span<const Byte> bytes) {
+    if (loading_ || !detectedI2c() || bytes.size() != s.length) return false;
     const ImageRegion section = s.offset < region::Vendor.end() ? region::Vendor : region::User;
     if (s.offset + s.length > section.checkOffset()) return false;
     auto& working = image_.working;
     const auto body = std::span<const Byte>(working).subspan(section.offset, section.length);
     if (!SectionCheckPasses(body)) return false;
-    for (std::size_t i = 0; i < s.length; ++i) working[s.offset + i] = image_.data[s.offset + i];
+    for (std::size_t i = 0; i < s.length; ++i) working[s.offset + i] = bytes[i];
     const Byte check = SectionCheckByte(body.first(section.length - 1));
     working[section.checkOffset()] = check;
     // Quiet handlers while the transfers pump events.

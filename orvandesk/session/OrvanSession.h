@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,9 @@ public:
     // section's new check byte. Nothing is stored over a section whose
     // check failed in the last read (it is to be rebuilt, not sealed).
     bool StoreSetting(const Setting& s);
+    // The same for a value DataBuf does not keep (sent to the mouse only):
+    // `bytes` (the setting's length) are stored instead of DataBuf's.
+    bool StoreSetting(const Setting& s, std::span<const Byte> bytes);
     // The mouse takes some changes only from power-up; the busy window stays
     // up until it is read again.
     void RestartMouse();

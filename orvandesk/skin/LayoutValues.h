@@ -17,6 +17,7 @@ struct LayoutValues {
     bool switchEnabled = true;                // Btn_B2: key set 2 button
     bool fixedEnabled = false;                // Btn_B3: key set 3 button
     bool comboKey8Enabled = false;            // the gun-key combination option
+    ColourRef colourB = 0xFFFFFF;             // page strip, save, load and language captions
     ColourRef colourDSelected = 0x0000FF;     // text of a DPI level in use
     ColourRef colourDNotSelected = 0xFFFFFF;  // text of a level not in use
     ColourRef colourGText = 0xFFFFFF;         // key menu entries

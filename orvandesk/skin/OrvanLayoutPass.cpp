@@ -125,6 +125,7 @@ private:
     void familyB() {
         const int size = num("Size_B");
         const ColourRef colour = rgb("Color_B");
+        v_.colourB = colour;
         styleCopies(kFamilyB, size, colour);
         v_.btnSpaceF = num("Btn_Space_F");
         v_.btnSpaceB = num("Btn_Space_B");

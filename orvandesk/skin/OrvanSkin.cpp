@@ -156,13 +156,17 @@ std::vector<Kind> ButtonKinds(const std::shared_ptr<LayoutValues>& values) {
     a2.labels = Labels("^Btn_Exit2(_[1-5])?$");
     a2.press.clear();
     kinds.push_back(a2);
-    // B: page strip, save and load.
-    Kind b = PictureKind(
-        "B", "^Btn_(Main|Switch|Fixed|Adv|Breath|Macro|Update|Engineer|Save|Load)(_[1-5])?$",
-        "SetS_02", "SetS_01");
-    b.freeze = Kind::Freeze::StatusRefresh;
+    // B: page strip, save and load. The strip shows no hover while no mouse
+    // is connected: its buttons lead nowhere then.
+    Kind b = PictureKind("B", "^Btn_(Main|Switch|Fixed|Adv|Breath|Macro|Update|Engineer)(_[1-5])?$",
+                         "SetS_02", "SetS_01");
+    b.freeze = Kind::Freeze::StatusRefreshOrNoDevice;
     b.afterLeave = Kind::AfterLeave::CurrentPageSelected;
     kinds.push_back(b);
+    Kind b2 = b;
+    b2.labels = Labels("^Btn_(Save|Load)(_[1-5])?$");
+    b2.freeze = Kind::Freeze::StatusRefresh;
+    kinds.push_back(b2);
     // C: key labels of the key page.
     Kind c = PictureKind("C", "^Key([1-9]|1[0-2])$", "KeyS_02", "KeyS_01");
     c.freeze = Kind::Freeze::StatusRefresh;
@@ -237,6 +241,8 @@ shell::SkinDescription Description(std::shared_ptr<LayoutValues> values) {
     d.stateImages.languageButton = QStringLiteral("Lang%1");
     d.stateImages.normalPicture = QStringLiteral("SetS_01");
     d.stateImages.selectedPicture = QStringLiteral("SetS_03");
+    d.stateImages.noDeviceNormalPicture = QStringLiteral("SetS_04");
+    d.stateImages.noDeviceSelectedPicture = QStringLiteral("SetS_05");
     d.languageMark = QStringLiteral("rb_Lang%1");
     d.keptSelections = {QStringLiteral("CB_Insert")};
     d.hiddenOnLanguageSwitch = {QStringLiteral("Gb_Delay")};

@@ -1,6 +1,8 @@
 #include "orvandesk/window/FileButtons.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <optional>
 
 #include "common/shell/SkinPicture.h"
 #include "common/shell/StateImages.h"
@@ -8,6 +10,34 @@
 #include "orvandesk/skin/OrvanSkin.h"
 
 namespace orvandesk {
+
+namespace {
+
+// The chosen file. The dialog and the completion list of its name field (a
+// popup window of its own, which outlives the dialog) are off the screen
+// before the caller starts the long transfer that follows.
+std::optional<QString> ChooseBinFile(QWidget& owner, const QString& name,
+                                     QFileDialog::AcceptMode mode, const QString& filter) {
+    QString chosen;
+    {
+        QFileDialog dialog(&owner);
+        dialog.setObjectName(name);
+        dialog.setAcceptMode(mode);
+        if (mode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(filter);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        chosen = dialog.selectedFiles().first();
+    }
+    for (int i = 0; i < 8; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr) break;
+        popup->close();
+    }
+    QCoreApplication::processEvents();
+    return chosen;
+}
+
+}  // namespace
 
 FileButtons::FileButtons(PageContext context, QObject* parent) : QObject(parent), c_(context) {}
 
@@ -36,12 +66,10 @@ void FileButtons::Btn_Save_0Click() {
         c_.frame.ShowMessageId("Str022");
         return;
     }
-    QFileDialog dialog(&c_.root);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("SaveFile(*.bin)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    saveBinTo(dialog.selectedFiles().first());
+    const std::optional<QString> chosen =
+        ChooseBinFile(c_.root, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
+                      QStringLiteral("SaveFile(*.bin)"));
+    if (chosen) saveBinTo(*chosen);
 }
 
 void FileButtons::saveBinTo(const QString& chosen) {
@@ -57,16 +85,14 @@ void FileButtons::Btn_Load_0Click() {
         c_.session.setLoading(false);
         return;
     }
-    QFileDialog dialog(&c_.root);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("LoadFile(*.bin)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::optional<QString> chosen =
+        ChooseBinFile(c_.root, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
+                      QStringLiteral("LoadFile(*.bin)"));
+    if (!chosen) {
         c_.session.setLoading(false);
         return;
     }
-    loadBinFrom(dialog.selectedFiles().first());
+    loadBinFrom(*chosen);
 }
 
 void FileButtons::loadBinFrom(const QString& path) {

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "common/shell/SkinPicture.h"
 #include "common/shell/StateImages.h"
+#include "common/shell/window/MessageDialog.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
@@ -98,12 +98,9 @@ void TForm1::RefreshErrorAP() {
     keySetMenuGeometry(1);
     for (int n = 1; n <= 7; ++n) control("gbPage" + QString::number(n))->setVisible(n == 1);
     keyPage_->RefreshProfileKeys(0);
-    shell::ShowOnCopies(skin_->controls(), store(), QStringLiteral("Main"),
-                        QStringLiteral("SetS_03"));
-    for (const char* base : {"Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Engineer"}) {
-        shell::ShowOnCopies(skin_->controls(), store(), QString::fromLatin1(base),
-                            QStringLiteral("SetS_01"));
-    }
+    // Key set 1 marked as current, the whole strip in its no-device look.
+    shell::ShowNavigationNoDevice(skin_->controls(), store(), skin_->description().stateImages, 1);
+    dimPageStrip(true);
 }
 
 void TForm1::OnMouseLostView() {
@@ -133,8 +130,10 @@ void TForm1::OnMouseLostView() {
 }
 
 void TForm1::showIdsRejected() {
-    // A standard box with an empty caption; detection waits until it is closed.
-    QMessageBox box(QMessageBox::NoIcon, QString(), languageText("Str107"), QMessageBox::Ok, this);
+    // A box with an empty caption, in the program's frame like every other
+    // message; detection waits until it is closed.
+    shell::MessageDialog box(this, QString(), languageText("Str107"),
+                             shell::DialogLook{&store(), languageText("FontName")});
     box.setObjectName(QStringLiteral("IdsRejected"));
     box.exec();
 }

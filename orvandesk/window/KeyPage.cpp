@@ -21,6 +21,23 @@ namespace {
 QString N(int n) {
     return QString::number(n);
 }
+
+// The row under the mouse. The layout table's hover colour (Color_G_SP) is
+// a blue nothing else in the window uses; the rows take the program's
+// orange, as every other control does under the mouse.
+const QColor kMenuHoverBack(150, 58, 0);
+
+// The caption of the menu entry that chooses `item`, without the bullet the
+// menu puts before it.
+QString EntryCaption(const PageContext& c, int item) {
+    for (const shell::MenuList& list : OrvanKeyMenu().lists()) {
+        for (const shell::MenuRow& row : list.rows) {
+            if (row.action == shell::MenuAction::Item && row.item == item)
+                return c.frame.languageText(keys::TextIdName(row.textId).c_str());
+        }
+    }
+    return {};
+}
 }  // namespace
 
 KeyPage::KeyPage(PageContext context, QObject* parent)
@@ -40,8 +57,7 @@ KeyPage::KeyPage(PageContext context, QObject* parent)
     cascade_ = new shell::MenuCascade(
         c_.root, OrvanKeyMenu(),
         [&skin] {
-            return shell::MenuColours{shell::ToQColor(skin.layout().colourGSF),
-                                      shell::ToQColor(skin.layout().colourGSP),
+            return shell::MenuColours{shell::ToQColor(skin.layout().colourGSF), kMenuHoverBack,
                                       shell::ToQColor(skin.layout().colourGText)};
         },
         this);
@@ -169,9 +185,13 @@ void KeyPage::KeyStatusOnClick(int item) {
         const int slot = menuKeyNumber_;
         const std::string code = assignment_.AssignComboSlot(slot, item);
         if (code.empty()) return;
+        // The slot shows the caption of the entry chosen; the name derived
+        // from its code is what a later read shows.
+        QString caption = EntryCaption(c_, item);
+        if (caption.isEmpty()) caption = QString::fromStdU16String(assignment_.comboSlotName(slot));
         if (QWidget* b =
                 c_.control(QStringLiteral("btn_ComboKey%1").arg(slot, 3, 10, QLatin1Char('0'))))
-            shell::SetCaption(b, QString::fromStdU16String(assignment_.comboSlotName(slot)));
+            shell::SetCaption(b, caption);
         c_.session.live().send(orvan::setting::ComboSlot(slot), c_.session.image().data);
         return;
     }
@@ -353,8 +373,7 @@ void KeyPage::refreshDeviceMacroList() {
             .arg(back.name(), shell::ToQColor(layout.colourGText).name(),
                  QLatin1String(shell::MenuCascade::kAccent))
             .arg(shell::kMenuRowHeight)
-            .arg(shell::ToQColor(layout.colourGSP).name(),
-                 shell::ToQColor(layout.colourGSF).name()));
+            .arg(kMenuHoverBack.name(), shell::ToQColor(layout.colourGSF).name()));
     for (const keys::DeviceMacroEntry& macro : assignment_.context().deviceMacros) {
         if (macro.inUse) macroNames_->addItem(QString::fromStdU16String(macro.name));
     }

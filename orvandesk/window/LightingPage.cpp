@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
+#include <span>
 
 #include "common/shell/SkinControls.h"
 #include "common/shell/SkinLabel.h"
@@ -134,6 +135,16 @@ bool LightingPage::loading() const {
 
 void LightingPage::send(const orvan::Setting& s, uint8_t d0, uint8_t d1, uint8_t d2) {
     c_.session.live().set(s, d0, d1, d2);
+}
+
+void LightingPage::keep(const orvan::Setting& s) {
+    if (keepHeld_ || loading()) return;
+    c_.session.StoreSetting(s);
+}
+
+void LightingPage::keepSent(const orvan::Setting& s, std::initializer_list<uint8_t> bytes) {
+    if (keepHeld_ || loading()) return;
+    c_.session.StoreSetting(s, std::span<const uint8_t>(bytes.begin(), bytes.size()));
 }
 
 void LightingPage::setOverlay(bool shown) {
@@ -268,8 +279,9 @@ void LightingPage::RGBMode_OnClick(int option) {
     showOption(option);
     slider_->setEnabled(option != 1);
     // The type and count bits are the image's; the effect number is the option's.
-    send(orvan::setting::LedMode,
-         lr::LedModeForOption(c_.session.image().data[field::LedMode], option));
+    const uint8_t mode = lr::LedModeForOption(c_.session.image().data[field::LedMode], option);
+    send(orvan::setting::LedMode, mode);
+    keepSent(orvan::setting::LedMode, {mode});
     setOverlay(false);
 }
 
@@ -283,10 +295,13 @@ void LightingPage::FallTime_OnClick(int position) {
         send(orvan::setting::BreathStepTime, d[field::BreathStepTime]);
     }
     // A changed text runs the edit's handler, which sends the byte again.
+    keepHeld_ = true;
     if (QLineEdit* e = edit(QStringLiteral("edt_StepTime"))) {
         const QString text = QString::number(d[field::BreathStepTime]);
         if (e->text() != text) e->setText(text);
     }
+    keepHeld_ = false;
+    keep(orvan::setting::BreathStepTime);
     setOverlay(false);
 }
 
@@ -297,6 +312,7 @@ void LightingPage::edt_StepTimeChange() {
     if (!v || loading()) return;
     slider_->setPosition(lr::StepPosition(*v));
     send(orvan::setting::BreathStepTime, static_cast<uint8_t>(*v));
+    keepSent(orvan::setting::BreathStepTime, {static_cast<uint8_t>(*v)});
 }
 
 void LightingPage::edt_BreathChange(std::size_t offset) {
@@ -306,7 +322,10 @@ void LightingPage::edt_BreathChange(std::size_t offset) {
         const std::optional<int> v =
             heldValue(edit(QString::fromLatin1(b.name)), lr::BreathLimit(offset));
         if (!v) return;
-        send(b.setting, static_cast<uint8_t>(*v >> 8), static_cast<uint8_t>(*v & 0xFF));
+        const auto high = static_cast<uint8_t>(*v >> 8);
+        const auto low = static_cast<uint8_t>(*v & 0xFF);
+        send(b.setting, high, low);
+        keepSent(b.setting, {high, low});
     }
 }
 
@@ -319,6 +338,7 @@ void LightingPage::edt_ColChange(int k, int component) {
     c_.session.live().setPart(colour, static_cast<std::size_t>(component),
                               static_cast<uint8_t>(*v));
     c_.session.image().data[at] = static_cast<uint8_t>(*v);
+    keep(colour);
     paintSwatch(k);
     refreshColourItems();
 }
@@ -335,11 +355,14 @@ void LightingPage::lbl_ColClick(int k) {
                 QStringLiteral("background-color: %1; border: 1px solid %1;").arg(chosen->name()));
         }
         const int rgb[3] = {chosen->red(), chosen->green(), chosen->blue()};
+        keepHeld_ = true;
         for (int c = 0; c < 3; ++c) {
             if (QLineEdit* e = colourEdit(k, c)) e->setText(QString::number(rgb[c]));
         }
+        keepHeld_ = false;
         send(orvan::setting::Colour(k), static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]),
              static_cast<uint8_t>(rgb[2]));
+        keep(orvan::setting::Colour(k));
     }
     setOverlay(false);
 }
@@ -352,6 +375,7 @@ void LightingPage::cb_ProfileColorChange(int index) {
     const auto value = static_cast<uint8_t>(orvan::KeySetColourNibble(index) << 4 | (set & 0x0F));
     c_.session.image().data[field::ProfileSelect] = value;
     send(orvan::setting::KeySet, value);
+    keep(orvan::setting::KeySet);
 }
 
 void LightingPage::cb_BtnEFTChange(int index) {
@@ -362,6 +386,7 @@ void LightingPage::cb_BtnEFTChange(int index) {
     const auto value = static_cast<uint8_t>(index + (gunSet ? 4 : 0));
     c_.session.image().data[field::ButtonFlash] = value;
     send(orvan::setting::ButtonEffect, value);
+    keep(orvan::setting::ButtonEffect);
 }
 
 }  // namespace orvandesk

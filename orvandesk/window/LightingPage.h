@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "orvandesk/image/Settings.h"
@@ -64,6 +65,11 @@ private:
     void setOverlay(bool shown);
     bool loading() const;
     void send(const orvan::Setting& s, uint8_t d0, uint8_t d1 = 0, uint8_t d2 = 0);
+    // A live write lasts until the mouse restarts: the setting goes to its
+    // memory too, from DataBuf (`keep`) or, for the values DataBuf leaves as
+    // read, as sent (`keepSent`). Held while one change sends several times.
+    void keep(const orvan::Setting& s);
+    void keepSent(const orvan::Setting& s, std::initializer_list<uint8_t> bytes);
     // The edit's number held to `limit` (the text corrected quietly); nothing
     // for an empty edit.
     std::optional<int> heldValue(QLineEdit* e, int limit);
@@ -73,6 +79,7 @@ private:
     shell::SkinSlider* slider_ = nullptr;
     QButtonGroup* radios_ = nullptr;
     ColourPicker picker_;
+    bool keepHeld_ = false;
 };
 
 }  // namespace orvandesk

@@ -51,7 +51,6 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
       session_(session),
       env_(std::move(environment)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(kMainWindowCaption));
     setApplicationTitle(QString());
     buildControls();
     skin_ = new orvan::skin::OrvanSkin(this, store(), *this, this);
@@ -260,6 +259,10 @@ bool TForm1::pageOneOverlayVisible() const {
 
 void TForm1::setApplicationTitle(const QString& title) {
     shell::SkinnedWindow::setApplicationTitle(title, QString::fromLatin1(kApplicationTitle));
+    // The task bar shows the window's title. A second start finds this window
+    // by kMainWindowCaption, never by the title, so the title may follow the
+    // language.
+    setWindowTitle(applicationTitle());
 }
 
 bool TForm1::factoryMode() const {
@@ -287,7 +290,8 @@ bool TForm1::AskYesNoId(const char* id) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shell::AskYesNo(this, applicationTitle(), text, languageText("Str803"),
-                           languageText("Str804"), languageText("FontName"));
+                           languageText("Str804"),
+                           shell::DialogLook{&store(), languageText("FontName")});
 }
 
 void TForm1::ShowMessageId(const char* id) {
@@ -315,6 +319,8 @@ void TForm1::RefreshAPPage() {
         page = m - 2;
     }
     for (int n = 1; n <= 7; ++n) control("gbPage" + N(n))->setVisible(n == page);
+    // A language switch gave the strip its table colour again.
+    if (noDeviceView_) dimPageStrip(true);
     if (page == 4) macroPage_->showGroups();
 }
 

@@ -35,6 +35,8 @@ class FileButtons;
 class NoDeviceNotice;
 class UpdatePage;
 
+// The program's name for the single-instance rule; the window's title is the
+// application title, the active language's "Title".
 inline constexpr char kMainWindowCaption[] = "Orvan Gaming Mouse v1.0";
 inline constexpr char kApplicationTitle[] = "Gaming Mouse";
 
@@ -108,6 +110,8 @@ public:
     // The mouse's key-set button switched to key set 0..2.
     void RefreshCurrentProfileStatus(int keySet);
     void ButtonTypeB_1IconInit();
+    // The page strip's captions greyed while no mouse is connected.
+    void dimPageStrip(bool dim);
     // Shows only the page container `page` (1..7).
     void showOnlyPage(int page);
     // Opens the fire-key page from the key menu; its buttons come back here.
@@ -133,7 +137,7 @@ public:
     MacroPage& macroPage() { return *macroPage_; }
     FactoryGestures& gestures() { return *gestures_; }
     orvan::skin::OrvanSkin& skin() { return *skin_; }
-    bool noDeviceView() const { return noDeviceView_; }
+    bool noDeviceView() const override { return noDeviceView_; }
     bool connectionUsable() const;
     QSize skinSize() const { return {skinWidth_, skinHeight_}; }
     int languageNumber() const;

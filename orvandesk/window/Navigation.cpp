@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "common/shell/SkinPicture.h"
+#include "common/shell/SkinStyle.h"
 #include "common/shell/StateImages.h"
 #include "common/shell/window/MenuTree.h"
 #include "orvandesk/session/OrvanSession.h"
@@ -54,7 +55,18 @@ void TForm1::ButtonTypeB_1IconInit() {
         shell::ShowOnCopies(skin_->controls(), store(), QString::fromLatin1(base),
                             QStringLiteral("SetS_01"));
     }
+    if (noDeviceView_) dimPageStrip(false);
     noDeviceView_ = false;
+}
+
+void TForm1::dimPageStrip(bool dim) {
+    // Grey captions on the unlit strip: nothing there leads anywhere yet.
+    constexpr shell::ColourRef kDimmed = 0x6A6864;  // RGB(100, 104, 106)
+    const shell::ColourRef colour = dim ? kDimmed : skin_->layout().colourB;
+    for (const char* base : kNavigationBases) {
+        for (QWidget* label : skin_->controls().copies("Btn_" + QString::fromLatin1(base)))
+            shell::SetTextColour(label, colour);
+    }
 }
 
 void TForm1::selectStrip(int pageMark) {

@@ -42,6 +42,27 @@ QImage solidButton(int w, int h, Look look, qreal cut) {
     return img;
 }
 
+// A page button that leads nowhere yet: no fill, a dashed hairline, and
+// on the current page's button a grey bar where the lit one would be.
+QImage offButton(int w, int h, bool current, qreal cut) {
+    QImage img = canvas(w, h);
+    QPainter p;
+    beginPainter(p, img);
+    const QRectF r(0.5, 0.5, w - 1, h - 1);
+    const QPainterPath shape = chamfered(r, cut, 0, cut, 0);
+    p.fillPath(shape, QColor(20, 21, 23, 235));
+    QPen outline(QColor(74, 76, 81), 1, Qt::DashLine);
+    outline.setDashPattern({3, 3});
+    p.strokePath(shape, outline);
+    if (current) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(104, 106, 112));
+        p.drawRect(QRectF(cut + 2, h - 4, w - 2 * cut - 4, 2));
+    }
+    p.end();
+    return img;
+}
+
 // Outlined button of the macro tools, so they read apart from page buttons.
 QImage outlineButton(int w, int h, Look look) {
     QImage img = canvas(w, h);
@@ -297,6 +318,10 @@ void addControlPictures(Pictures& out) {
         out.push_back({"MacroBtnS" + n, outlineButton(44, 27, looks[i])});
         out.push_back({"WebS" + n, webStrip(200, 66, i + 1)});
     }
+    // The page strip while no mouse is connected: hollow and unlit, with a
+    // grey mark instead of the orange fill on the current page's button.
+    out.push_back({"SetS_04", offButton(100, 30, false, 8)});
+    out.push_back({"SetS_05", offButton(100, 30, true, 8)});
     out.push_back({"CbS_D", checkBox(false)});
     out.push_back({"CbS_E", checkBox(true)});
     out.push_back({"RdS_D", radio(false)});

@@ -75,12 +75,12 @@ QImage background() {
     p.drawLine(QPointF(c.x() - 8.6, c.y() + 5), QPointF(c.x() + 8.6, c.y() + 5));
     drawText(p, link.adjusted(30, 0, 0, 0), webLinkText(), uiFont(13, true, 1.0), theme::kTextDim);
 
-    // Content well shared by all pages.
+    // Content well shared by all pages. No accent on its edge: every page
+    // shows this picture, and the selected page button already says which
+    // page is up.
     const QPainterPath well = chamfered(QRectF(84.5, 125.5, 926, 481), 14, 0, 14, 0);
     p.fillPath(well, QColor(21, 22, 24));
     p.strokePath(well, QPen(theme::kLineSoft, 1));
-    p.setPen(QPen(theme::kAccent, 2));
-    p.drawLine(QPointF(84.5 + 14, 125.5), QPointF(84.5 + 70, 125.5));
 
     // Side rail.
     p.setPen(QPen(theme::kLineSoft, 1));

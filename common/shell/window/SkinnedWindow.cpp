@@ -129,7 +129,7 @@ void SkinnedWindow::showMessage(const QString& text, const QString& fontName) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    RefreshFormMessagDialog(this, applicationTitle_, shown, fontName);
+    RefreshFormMessagDialog(this, applicationTitle_, shown, DialogLook{&store_, fontName});
 }
 
 void SkinnedWindow::activateFromSecondStart() {

@@ -1,8 +1,14 @@
 // Saving and loading the BIN file through the window.
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
+
+#include "common/shell/window/BusyWindow.h"
 
 #include "orvandesk/image/ImageLayout.h"
 #include "tests/orvandesk/window/WindowFixture.h"
@@ -34,6 +40,53 @@ TEST_F(BinButtonsTest, SaveLoadSaveGivesTheSameFile) {
     EXPECT_FALSE(session->loading());
     window->files().saveBinTo(path("second"));
     EXPECT_EQ(ReadAll(path("second.bin")), first);
+    EXPECT_TRUE(modals.messages.empty());
+}
+
+// Records, each time the busy window comes up, whether a file dialog or a
+// popup (the dialog's name completion) is still on the screen.
+class LeftOnScreen : public QObject {
+public:
+    std::vector<bool> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            bool left = QApplication::activePopupWidget() != nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() &&
+                    (qobject_cast<QFileDialog*>(w) || w->windowType() == Qt::Popup))
+                    left = true;
+            }
+            seen.push_back(left);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(BinButtonsTest, TheFileDialogAndItsCompletionAreGoneBeforeTheLongLoad) {
+    startConnected();
+    window->files().saveBinTo(path("mouse"));
+    // The dialog is answered as a user would: typing shows the completion
+    // list, then the file is chosen.
+    modals.inspect = [this](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog == nullptr) return;
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            if (QCompleter* completer = name->completer()) completer->popup()->show();
+        }
+        dialog->selectFile(dialog->acceptMode() == QFileDialog::AcceptSave ? path("again.bin")
+                                                                           : path("mouse.bin"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    LeftOnScreen watcher;
+    window->busyWindow()->installEventFilter(&watcher);
+    for (const char* button : {"Btn_Load_1", "Btn_Save_1"}) {
+        watcher.seen.clear();
+        click(button);
+        ASSERT_FALSE(watcher.seen.empty()) << button << ": the busy window came up";
+        EXPECT_FALSE(watcher.seen.front()) << button;
+    }
     EXPECT_TRUE(modals.messages.empty());
 }
 

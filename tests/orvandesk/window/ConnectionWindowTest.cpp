@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "common/shell/Skin.h"
+#include "common/shell/SkinPicture.h"
+#include "common/shell/window/MessageDialog.h"
 #include "orvandesk/device/OrvanCommands.h"
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/SectionCheck.h"
@@ -18,8 +20,9 @@ namespace {
 constexpr char kMemRead2048[] = "40 09 00 00 08 00 00 00";
 
 QString LostMessage() {
-    // Str100, two carriage returns (shown as line breaks), Str101 (empty).
-    return QStringLiteral("Waiting to reconnect device\n\n");
+    // Str100, two carriage returns and Str101, which is empty: the dialog
+    // shows no empty lines after the text.
+    return QStringLiteral("Waiting to reconnect device");
 }
 
 TEST_F(WindowTest, AnAttachedMouseIsConnectedOnTheFirstTick) {
@@ -330,6 +333,74 @@ TEST_F(WindowTest, AResetAsksFirstAndNoLeavesTheMouseAsItWas) {
     click("Btn_Confirm1_1");
     EXPECT_EQ(modals.questions.size(), 2u);
     EXPECT_EQ(mouse->memory(), ShippedImage());
+}
+
+// What a dialog showed, read before it is answered.
+struct SeenDialog {
+    QString className;
+    QString title;
+    QString caption;
+    QString text;
+    QString frame;
+    bool frameless = false;
+    bool modal = false;
+    QStringList buttons;
+};
+
+SeenDialog Look(QWidget* w) {
+    SeenDialog seen;
+    seen.className = QString::fromLatin1(w->metaObject()->className());
+    seen.title = w->windowTitle();
+    seen.frameless = (w->windowFlags() & Qt::FramelessWindowHint) != 0;
+    seen.modal = w->isModal();
+    if (auto* l = w->findChild<QLabel*>(QStringLiteral("lbl_Title"))) seen.caption = l->text();
+    if (auto* l = w->findChild<QLabel*>(QStringLiteral("lbl_Text"))) seen.text = l->text();
+    seen.frame = shell::PictureNameOf(w->findChild<QWidget*>(QStringLiteral("Img_Msg")));
+    for (const char* name : {"IB_OK", "IB_Yes", "IB_No"}) {
+        if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)))
+            seen.buttons << QStringLiteral("%1=%2").arg(QLatin1String(name), l->text());
+    }
+    return seen;
+}
+
+TEST_F(WindowTest, TheLostMouseMessageIsDrawnInTheProgramsLook) {
+    startConnected();
+    std::vector<SeenDialog> seen;
+    modals.inspect = [&](QWidget* w) { seen.push_back(Look(w)); };
+    hid->unplug(mouse.get());
+    tick();
+    ASSERT_EQ(seen.size(), 1u);
+    const SeenDialog& d = seen[0];
+    EXPECT_EQ(d.className, "shell::MessageDialog");
+    EXPECT_TRUE(d.frameless);
+    EXPECT_TRUE(d.modal);
+    EXPECT_EQ(d.frame, "Msg") << "the key dialogs' frame";
+    EXPECT_EQ(d.title, "Talvik Mouse");
+    EXPECT_EQ(d.caption, "Talvik Mouse");
+    EXPECT_EQ(d.text, "Waiting to reconnect device") << "no empty line after the text";
+    EXPECT_EQ(d.buttons, QStringList{"IB_OK=OK"});
+}
+
+TEST_F(WindowTest, TheResetQuestionSpeaksTheLanguageAndItsNoButtonRefuses) {
+    startConnected();
+    click("Btn_Lang2_1");
+    ASSERT_EQ(window->languageNumber(), 2);
+    std::vector<SeenDialog> seen;
+    modals.inspect = [&](QWidget* w) {
+        seen.push_back(Look(w));
+        if (QWidget* no = w->findChild<QWidget*>(QStringLiteral("IB_No")))
+            QTest::mouseClick(no, Qt::LeftButton);
+    };
+    const auto before = mouse->memory();
+    click("Btn_Confirm1_1");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, "shell::MessageDialog");
+    EXPECT_EQ(seen[0].frame, "Msg");
+    EXPECT_EQ(seen[0].title, text("Title"));
+    EXPECT_EQ(seen[0].text, text("Str802"));
+    EXPECT_EQ(seen[0].buttons, (QStringList{"IB_Yes=Да", "IB_No=Нет"}));
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_EQ(mouse->memory(), before);
 }
 
 }  // namespace

@@ -259,6 +259,45 @@ TEST_F(LightingTest, KeySetColourAndButtonEffectAreLiveAndFollowTheKeySetSwitch)
     EXPECT_EQ(writes.back(), Write(0xA4, {0x31}));
 }
 
+TEST_F(LightingTest, ChangesSurviveARestartOfTheMouse) {
+    open();
+    page().setColourPicker([](const QColor&) { return QColor(1, 2, 3); });
+    click("lbl_LED6");
+    click("Img_Fall7");
+    type("edt_Upper", "1000");
+    click("lbl_Col2");
+    auto* colour = find<QComboBox>("cb_ProfileColor");
+    colour->setCurrentIndex(3);
+    emit colour->activated(3);
+    auto* effect = find<QComboBox>("cb_BtnEFT");
+    effect->setCurrentIndex(0);
+    emit effect->activated(0);
+    EXPECT_EQ(session->image().data[field::LedMode], 0x04) << "DataBuf keeps the read effect";
+
+    // The mouse's memory holds every change, and both sections still check.
+    const auto memory = mouse->memory();
+    EXPECT_EQ(memory[field::LedMode], 0x05);
+    EXPECT_EQ(memory[field::BreathStepTime], 35);
+    EXPECT_EQ((std::vector<int>{memory[field::BreathUpper], memory[field::BreathUpper + 1]}),
+              (std::vector<int>{0x03, 0xE8}));
+    EXPECT_EQ((std::vector<int>{memory[60], memory[61], memory[62]}), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(memory[field::ProfileSelect] >> 4, 3);
+    EXPECT_EQ(memory[field::ButtonFlash], 0);
+    EXPECT_TRUE(orvan::SectionCheckPasses(std::span(memory).subspan(0, 164)));
+    EXPECT_TRUE(orvan::SectionCheckPasses(std::span(memory).subspan(164, 28)));
+
+    // After a restart the read shows them again.
+    session->RestartMouse();
+    ASSERT_TRUE(window->connectionUsable());
+    window->Btn_Breath_0Click();
+    EXPECT_EQ(markedOption(), 6);
+    EXPECT_EQ(find<QLineEdit>("edt_StepTime")->text(), "35");
+    EXPECT_EQ(find<QLineEdit>("edt_Upper")->text(), "1000");
+    EXPECT_TRUE(find("cs_Col2")->styleSheet().contains("#010203"));
+    EXPECT_EQ(colour->currentIndex(), 3);
+    EXPECT_EQ(effect->currentIndex(), 0);
+}
+
 TEST_F(LightingTest, NothingIsSentWhileAnImageLoads) {
     open();
     page().setColourPicker([](const QColor&) { return QColor(1, 2, 3); });

@@ -20,7 +20,7 @@ TEST_F(WindowTest, IsTheBackgroundsSizeCentredAndShaped) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window->pos(), QPoint((screen.width() - 1030) / 2, (screen.height() - 662) / 2));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(window->windowTitle(), "Orvan Gaming Mouse v1.0");
+    EXPECT_EQ(window->windowTitle(), text("Title"));
 
     // The mask leaves out what the background leaves transparent.
     const QImage background =
@@ -270,6 +270,107 @@ TEST_F(WindowTest, TheBusyWindowCentresOverTheMainWindow) {
     EXPECT_TRUE(busy->isVisible());
     window->hideBusy();
     EXPECT_FALSE(busy->isVisible());
+}
+
+// Orange, in the sense of the window's accent: red well above blue.
+bool Orange(QColor c) {
+    return c.red() > 120 && c.red() > 2 * c.blue() && c.red() > c.green();
+}
+
+TEST_F(WindowTest, WithoutAMouseThePageStripLooksUnlitAndStaysSoUnderTheMouse) {
+    start(std::nullopt);
+    ASSERT_TRUE(window->noDeviceView());
+    auto picture = [this](const QString& name) { return shell::PictureNameOf(find(name)); };
+    for (int n = 1; n <= 5; ++n) {
+        const QString copy = QString::number(n);
+        EXPECT_EQ(picture("Img_Main_" + copy), "SetS_05") << n;
+        for (const char* base : {"Img_Switch_", "Img_Adv_", "Img_Breath_", "Img_Macro_"})
+            EXPECT_EQ(picture(base + copy), "SetS_04") << base << n;
+    }
+    // Nothing like the connected look: the pictures differ from the normal
+    // and selected ones.
+    const QImage off = window->store().image(QStringLiteral("SetS_04")).toImage();
+    const QImage offCurrent = window->store().image(QStringLiteral("SetS_05")).toImage();
+    EXPECT_NE(off, window->store().image(QStringLiteral("SetS_01")).toImage());
+    EXPECT_NE(offCurrent, window->store().image(QStringLiteral("SetS_03")).toImage());
+    EXPECT_FALSE(Orange(offCurrent.pixelColor(50, 15))) << "the current button is not lit";
+    auto caption = [this](const char* label) {
+        return find(QString::fromLatin1(label))->palette().color(QPalette::WindowText);
+    };
+    const QColor lit = caption("Btn_Save_1");
+    EXPECT_LT(caption("Btn_Adv_1").lightness(), lit.lightness() - 60) << "greyed captions";
+    // A language switch keeps the look.
+    click("Btn_Lang2_1");
+    EXPECT_LT(caption("Btn_Main_2").lightness(), lit.lightness() - 60);
+    EXPECT_EQ(picture("Img_Main_2"), "SetS_05");
+
+    for (const char* label : {"Btn_Adv_1", "Btn_Main_1"}) {
+        window->skin().stateImages().enter(find(label));
+        window->skin().stateImages().leave(find(label));
+    }
+    EXPECT_EQ(picture("Img_Adv_1"), "SetS_04");
+    EXPECT_EQ(picture("Img_Main_1"), "SetS_05");
+
+    // Found: the normal strip with key set 1 selected.
+    plugMouse(ShippedImage());
+    tick();
+    ASSERT_TRUE(window->connectionUsable());
+    EXPECT_EQ(picture("Img_Main_3"), "SetS_03");
+    EXPECT_EQ(picture("Img_Adv_3"), "SetS_01");
+    EXPECT_EQ(caption("Btn_Adv_1"), lit);
+}
+
+TEST_F(WindowTest, HoveringTheSelectedButtonKeepsItSelected) {
+    startConnected();
+    click("Btn_Adv_1");
+    auto& states = window->skin().stateImages();
+    for (const char* label : {"Btn_Adv_2", "Btn_Lang1_2"}) {
+        const QString img = QStringLiteral("Img_") + QString::fromLatin1(label).mid(4);
+        states.enter(find(label));
+        EXPECT_EQ(shell::PictureNameOf(find(img)), "SetS_03") << label;
+        states.leave(find(label));
+        EXPECT_EQ(shell::PictureNameOf(find(img)), "SetS_03") << label;
+    }
+    // Another page's button still lights up.
+    states.enter(find("Btn_Main_2"));
+    EXPECT_EQ(shell::PictureNameOf(find("Img_Main_2")), "SetS_02");
+}
+
+TEST_F(WindowTest, OnlyTheSelectedPageButtonIsOrangeAboveTheContent) {
+    startConnected();
+    // Below the first page button, where the content well begins: plain on
+    // every page.
+    for (int page = 1; page <= 5; ++page) {
+        const QImage base =
+            window->findChild<shell::SkinPicture*>("Img_Base_" + QString::number(page))
+                ->picture()
+                .toImage();
+        for (int x = 100; x <= 150; x += 5) {
+            for (int y = 123; y <= 128; ++y)
+                EXPECT_FALSE(Orange(base.pixelColor(x, y))) << page << " " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(WindowTest, MenuRowsHoverInTheWindowsOrange) {
+    startConnected();
+    click("Key4");
+    for (const char* row : {"Key_MseKey", "Key_Special"}) {
+        QWidget* w = find(row);
+        window->keys().KeyStatusMouseEnter(w);
+        const QImage shot = w->grab().toImage();
+        EXPECT_TRUE(Orange(shot.pixelColor(shot.width() - 8, shot.height() / 2))) << row;
+    }
+}
+
+TEST_F(WindowTest, TheTitleIsTheLanguagesTitle) {
+    start();
+    EXPECT_EQ(window->windowTitle(), "Talvik Mouse");
+    // Language 3's button is off in the shipped layout; its switch is the same.
+    window->skin().SwitchLanguage(3);
+    ASSERT_EQ(window->languageNumber(), 3);
+    EXPECT_EQ(window->windowTitle(), "Gaming Mouse");
+    EXPECT_EQ(window->applicationTitle(), "Gaming Mouse");
 }
 
 }  // namespace

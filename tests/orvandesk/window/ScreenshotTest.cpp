@@ -1,6 +1,7 @@
 // Pictures of the window for a person to look at: English and Russian with
-// the mouse connected, the no-device view and the update page. Saved to
-// ORVANDESK_SCREENSHOT_DIR, or to a folder in the temporary directory.
+// the mouse connected, the no-device view, the message dialog, the reset
+// question and the update page. Saved to ORVANDESK_SCREENSHOT_DIR, or to a
+// folder in the temporary directory.
 
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +29,17 @@ QString ShotPath(const char* name) {
     return QDir(dir).filePath(QString::fromLatin1(name));
 }
 
+// The window with a dialog open over it, as a person sees it: the dialog's
+// form colour is see-through where its shape leaves it out.
+QPixmap WithDialog(QWidget& window, QWidget& dialog) {
+    QPixmap shot = window.grab();
+    const QPoint at = dialog.frameGeometry().topLeft() - window.frameGeometry().topLeft();
+    QPainter painter(&shot);
+    if (!dialog.mask().isEmpty()) painter.setClipRegion(dialog.mask().translated(at));
+    painter.drawPixmap(at, dialog.grab());
+    return shot;
+}
+
 TEST_F(WindowTest, Screenshots) {
     start();
     tick();
@@ -48,15 +60,7 @@ TEST_F(WindowTest, Screenshots) {
     if (auto* dialog = window->findChild<keys::TForm2*>()) {
         QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("CB_Ctrl")), Qt::LeftButton);
         QTest::keyClick(dialog->findChild<QWidget*>(QStringLiteral("Edt_Assembly")), Qt::Key_C);
-        QPixmap shot = window->grab();
-        {
-            // The dialog's form colour is see-through where its shape leaves it out.
-            const QPoint at = dialog->frameGeometry().topLeft() - window->frameGeometry().topLeft();
-            QPainter painter(&shot);
-            if (!dialog->mask().isEmpty()) painter.setClipRegion(dialog->mask().translated(at));
-            painter.drawPixmap(at, dialog->grab());
-        }
-        EXPECT_TRUE(shot.save(ShotPath("combination-key-dialog.png")));
+        EXPECT_TRUE(WithDialog(*window, *dialog).save(ShotPath("combination-key-dialog.png")));
         dialog->reject();
     } else {
         ADD_FAILURE() << "the combination-key dialog did not open";
@@ -64,21 +68,13 @@ TEST_F(WindowTest, Screenshots) {
     EXPECT_TRUE(window->grab().save(ShotPath("connected.png")));
 
     // Unplugged: the defaults under the blocking overlays, and the message.
+    modals.inspect = [this](QWidget* dialog) {
+        EXPECT_TRUE(WithDialog(*window, *dialog).save(ShotPath("message-dialog.png")));
+    };
     hid->unplug(mouse.get());
     tick();
+    modals.inspect = nullptr;
     ASSERT_EQ(modals.messages.size(), 1u);
-    QPixmap lost = window->grab();
-    {
-        QMessageBox box(QMessageBox::NoIcon, window->applicationTitle(), modals.messages[0],
-                        QMessageBox::Ok, window.get());
-        box.show();
-        QApplication::processEvents();
-        const QPixmap message = box.grab();
-        QPainter painter(&lost);
-        painter.drawPixmap((lost.width() - message.width()) / 2,
-                           (lost.height() - message.height()) / 2, message);
-    }
-    EXPECT_TRUE(lost.save(ShotPath("no-device.png")));
     hid->plug(mouse);
     tick();
     ASSERT_TRUE(window->connectionUsable());
@@ -112,20 +108,49 @@ TEST_F(WindowTest, UpdatePageScreenshots) {
     }
     window->updatePage().loadPatchFrom(path);
     EXPECT_TRUE(window->grab().save(ShotPath("update-page.png")));
+    modals.inspect = [this](QWidget* dialog) {
+        EXPECT_TRUE(WithDialog(*window, *dialog).save(ShotPath("update-finished.png")));
+    };
     click("Btn_Program");
     ASSERT_EQ(modals.messages.size(), 1u);
-    QPixmap done = window->grab();
-    {
-        QMessageBox box(QMessageBox::NoIcon, window->applicationTitle(), modals.messages[0],
-                        QMessageBox::Ok, window.get());
-        box.show();
-        QApplication::processEvents();
-        const QPixmap message = box.grab();
-        QPainter painter(&done);
-        painter.drawPixmap((done.width() - message.width()) / 2,
-                           (done.height() - message.height()) / 2, message);
-    }
-    EXPECT_TRUE(done.save(ShotPath("update-finished.png")));
+}
+
+// Before the mouse is found, when it is lost, and before a reset, in English
+// and Russian.
+TEST_F(WindowTest, NoDeviceMessageAndQuestionScreenshots) {
+    start(std::nullopt);
+    ASSERT_TRUE(window->noDeviceView());
+    EXPECT_TRUE(window->grab().save(ShotPath("no-device.png")));
+    click("Btn_Lang2_1");
+    ASSERT_EQ(window->languageNumber(), 2);
+    EXPECT_TRUE(window->grab().save(ShotPath("no-device-ru.png")));
+
+    // Found, then lost again: the message in Russian.
+    plugMouse(ShippedImage());
+    tick();
+    ASSERT_TRUE(window->connectionUsable());
+    modals.inspect = [this](QWidget* dialog) {
+        EXPECT_TRUE(WithDialog(*window, *dialog).save(ShotPath("message-dialog-ru.png")));
+    };
+    hid->unplug(mouse.get());
+    tick();
+    ASSERT_EQ(modals.messages.size(), 1u);
+    hid->plug(mouse);
+    tick();
+    ASSERT_TRUE(window->connectionUsable());
+
+    // The reset question, answered No, in both languages.
+    modals.inspect = [this](QWidget* dialog) {
+        const char* name =
+            window->languageNumber() == 2 ? "reset-question-ru.png" : "reset-question.png";
+        EXPECT_TRUE(WithDialog(*window, *dialog).save(ShotPath(name)));
+    };
+    modals.answers = {false, false};
+    click("Btn_Confirm1_1");
+    click("Btn_Lang1_1");
+    ASSERT_EQ(window->languageNumber(), 1);
+    click("Btn_Confirm1_1");
+    EXPECT_EQ(modals.questions.size(), 2u);
 }
 
 // A library of a few macros in a data folder of its own: "Burst" is shown

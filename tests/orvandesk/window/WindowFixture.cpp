@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "common/shell/window/MessageDialog.h"
+
 namespace wt {
 
 ModalWatcher::ModalWatcher() {
@@ -13,12 +15,22 @@ ModalWatcher::ModalWatcher() {
 void ModalWatcher::poll() {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr) return;
-    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->button(QMessageBox::Yes)) {
-        questions.push_back(box->text());
+    if (inspect) {
+        inspect(w);
+        // The inspector may have answered it itself.
+        if (QApplication::activeModalWidget() != w || !w->isVisible()) return;
+    }
+    if (auto* dialog = qobject_cast<shell::MessageDialog*>(w); dialog && dialog->isQuestion()) {
+        questions.push_back(dialog->text());
         const bool yes = answers.empty() || answers.front();
         if (!answers.empty()) answers.pop_front();
-        box->done(yes ? QMessageBox::Yes : QMessageBox::No);
-    } else if (box != nullptr) {
+        dialog->answer(yes);
+    } else if (dialog != nullptr) {
+        messages.push_back(dialog->text());
+        captions.push_back(dialog->windowTitle());
+        dialog->answer(false);
+    } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        // A standard box (the file dialog asks with one).
         messages.push_back(box->text());
         captions.push_back(box->windowTitle());
         box->done(QMessageBox::Ok);

@@ -43,6 +43,8 @@ public:
     // Answers to Yes / No questions, in order; none queued: Yes.
     std::deque<bool> answers;
     std::vector<QString> questions;
+    // Sees each dialog before it is answered.
+    std::function<void(QWidget*)> inspect;
 
 private:
     void poll();
