@@ -141,9 +141,10 @@ void TForm1::otherPageClick(int pageMark) {
         shell::ShowPicture(control("Img_P" + QString::number(page)),
                            QStringLiteral("L%1_Back%2").arg(languageNumber()).arg(page), store());
     }
-    if (page == 4) macroPage_->showGroups();
     if (page == 5) updatePage_->pageOpened();
     setOverlaysVisible(false);
+    // After the overlays: an open insert panel keeps the page locked.
+    if (page == 4) macroPage_->showGroups();
 }
 
 void TForm1::Btn_Engineer_0Click() {

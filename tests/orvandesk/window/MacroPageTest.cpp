@@ -336,6 +336,10 @@ TEST_F(MacroPageTest, TheInsertPanelInsertsAPauseAndCancelRestoresTheMacro) {
     EXPECT_FALSE(find("Btn_InsertStart")->isHidden());
     EXPECT_FALSE(find("Disable_All_4")->isHidden()) << "the page stays locked";
     window->Btn_LangClick(1);
+    window->Btn_Main_0Click();
+    window->Btn_Macro_0Click();
+    EXPECT_FALSE(find("Gb_Insert")->isHidden()) << "the page opens as it was left";
+    EXPECT_FALSE(find("Disable_All_4")->isHidden());
 
     // Cancel: the file's macro again, the panel closed, the selection kept.
     click("Btn_Cancel");
