@@ -1,11 +1,12 @@
 #include "orvandesk/window/MacroPage.h"
 
+#include "common/shell/window/MessageDialog.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -666,8 +667,9 @@ void MacroPage::storeList(const macro::EventList& list, int select) {
 }
 
 void MacroPage::showMacroContentError() {
-    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Macro Content Error"),
-                    QMessageBox::Ok, &c_.root);
+    // Empty caption, in the program's frame like every other message.
+    shell::MessageDialog box(&c_.root, QString(), QStringLiteral("Macro Content Error"),
+                             shell::DialogLook{&c_.store, c_.frame.languageText("FontName")});
     box.exec();
 }
 
