@@ -51,7 +51,9 @@ bool DeviceLink::pastLimit(uint64_t startMs) {
 bool DeviceLink::connectedNodePresent() {
     if (connection_.Path.empty()) return true;
     const auto paths = hid_->enumerate();
-    return std::find(paths.begin(), paths.end(), connection_.Path) != paths.end();
+    if (std::find(paths.begin(), paths.end(), connection_.Path) == paths.end()) return false;
+    platform::HidAttributes attributes;
+    return !connection_.CommandHandle || connection_.CommandHandle->attributes(attributes);
 }
 
 void DeviceLink::setIds(uint32_t vendorId, uint32_t productId) {

@@ -51,8 +51,10 @@ public:
     void setIds(uint32_t vendorId, uint32_t productId);
     // Both command and reply channels work.
     bool usable() const { return connection_.CommandHandle && connection_.ReplyHandle; }
-    // False when the opened interface's node is no longer listed: the
-    // handles are dead even if the interface count came back.
+    // False when the opened interface's node is no longer listed or its
+    // command handle no longer answers the system (a node that was removed
+    // and made again under the same name): the handles are dead even if the
+    // interface count came back. Sends nothing to the mouse.
     bool connectedNodePresent();
 
     // Present HID interfaces whose device path can be opened.

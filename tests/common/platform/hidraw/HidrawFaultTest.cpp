@@ -46,13 +46,17 @@ const std::vector<uint8_t> kDescriptor = {
 struct FakeNodes {
     std::mutex mutex;
     std::set<int> fds;
+    std::set<int> dead;  // descriptors of a node that was removed
     std::shared_ptr<sim::OrvanMouse> mouse;
     unsigned featureCalls = 0;
     std::map<unsigned, int> errors;
     std::map<unsigned, int> shortLengths;
 
     int ioctl(int fd, unsigned long request, void* arg) {
-        (void)fd;
+        if (dead.contains(fd)) {
+            errno = ENODEV;
+            return -1;
+        }
         if (request == HIDIOCGRAWINFO) {
             auto* info = static_cast<hidraw_devinfo*>(arg);
             info->bustype = 3;
@@ -197,6 +201,17 @@ TEST_F(HidrawFault, AFailedOrShortChunkEndsTheTransfer) {
     const auto after = nodes.mouse->memory();
     EXPECT_TRUE(std::equal(after.begin() + 213, after.end(), before.begin() + 213))
         << "nothing stored after the failed chunk";
+}
+
+TEST_F(HidrawFault, ANodeMadeAgainUnderTheSameNameIsNotTakenForTheOldOne) {
+    EXPECT_TRUE(link.connectedNodePresent());
+    // Unplugged and plugged between two ticks: same path, old descriptors dead.
+    nodes.dead = nodes.fds;
+    EXPECT_FALSE(link.connectedNodePresent());
+    ASSERT_TRUE(link.OpenMouse(0x1BCF, 0x08B8));
+    EXPECT_TRUE(link.connectedNodePresent());
+    std::vector<uint8_t> read(2048);
+    EXPECT_TRUE(device.ReadDeviceMemory(0, read, false));
 }
 
 }  // namespace
