@@ -1,16 +1,59 @@
 #include "common/device/DeviceLink.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace device {
 
 namespace {
 constexpr uint16_t kAcceptedFeatureLength = 8;
+
+bool transient(int error) { return error == EINTR || error == EAGAIN; }
+}  // namespace
+
+DeviceLink::DeviceLink(std::shared_ptr<platform::HidSystem> hid, DeviceHost& host, ProbeSet probes,
+                       platform::Clock* clock)
+    : hid_(hid ? std::move(hid) : std::make_shared<platform::NullHidSystem>()),
+      clock_(clock != nullptr ? *clock : wallClock_),
+      host_(host),
+      probes_(probes) {
+    chunk_.fill(0xFF);
 }
 
-DeviceLink::DeviceLink(std::shared_ptr<platform::HidSystem> hid, DeviceHost& host, ProbeSet probes)
-    : hid_(hid ? std::move(hid) : std::make_shared<platform::NullHidSystem>()), host_(host), probes_(probes) {
-    chunk_.fill(0xFF);
+bool DeviceLink::setFeature(const platform::HidHandlePtr& handle, const Report& report) {
+    if (!handle) return false;
+    if (handle->setFeature(report)) return true;
+    // Interrupted before anything went out: sending again reaches the mouse once.
+    return transient(handle->lastError()) && handle->setFeature(report);
+}
+
+bool DeviceLink::getFeature(const platform::HidHandlePtr& handle, Report& report) {
+    if (!handle) return false;
+    const Report request = report;
+    bool ok = handle->getFeature(report);
+    if (!ok && transient(handle->lastError())) {
+        report = request;
+        ok = handle->getFeature(report);
+    }
+    if (!ok) return false;
+    // A short reply or another report's would pass zeros or foreign bytes
+    // off as the mouse's data.
+    const auto length = handle->lastFeatureLength();
+    return report[0] == request[0] && (!length || *length == report.size());
+}
+
+bool DeviceLink::pastLimit(uint64_t startMs) {
+    if (clock_.nowMs() - startMs < kTransferLimitMs) return false;
+    lastTransferTimedOut_ = true;
+    return true;
+}
+
+bool DeviceLink::connectedNodePresent() {
+    if (connection_.Path.empty()) return true;
+    const auto paths = hid_->enumerate();
+    if (std::find(paths.begin(), paths.end(), connection_.Path) == paths.end()) return false;
+    platform::HidAttributes attributes;
+    return !connection_.CommandHandle || connection_.CommandHandle->attributes(attributes);
 }
 
 void DeviceLink::setIds(uint32_t vendorId, uint32_t productId) {
@@ -49,11 +92,12 @@ bool DeviceLink::OpenMouse(uint32_t vendorId, uint32_t productId) {
         connection_.FeatureReportLength = caps.featureReportByteLength;
         connection_.VendorId = attributes.vendorId;
         connection_.ProductId = attributes.productId;
+        connection_.Path = path;
         found = true;
 
-        if (query->setFeature(probes_.commandProbe)) connection_.CommandHandle = query;
+        if (setFeature(query, probes_.commandProbe)) connection_.CommandHandle = query;
         Report reply = probes_.replyProbe;
-        const bool replyOk = probes_.replyProbeIsFetch ? query->getFeature(reply) : query->setFeature(reply);
+        const bool replyOk = probes_.replyProbeIsFetch ? getFeature(query, reply) : setFeature(query, reply);
         if (replyOk) connection_.ReplyHandle = query;
         // A query handle that became neither channel is closed here.
     }
@@ -63,13 +107,14 @@ bool DeviceLink::OpenMouse(uint32_t vendorId, uint32_t productId) {
 void DeviceLink::InvalidateHandles() {
     connection_.CommandHandle.reset();
     connection_.ReplyHandle.reset();
+    connection_.Path.clear();
     std::lock_guard lock(notifyMutex_);
     if (connection_.NotifyHandle) connection_.NotifyHandle->cancelRead();
     connection_.NotifyHandle.reset();
 }
 
 bool DeviceLink::SendReport(const Report& report) {
-    return connection_.CommandHandle && connection_.CommandHandle->setFeature(report);
+    return setFeature(connection_.CommandHandle, report);
 }
 
 bool DeviceLink::SendCommand(uint8_t code, uint8_t p2, uint8_t p3, uint8_t p4, uint8_t p5) {
@@ -77,21 +122,20 @@ bool DeviceLink::SendCommand(uint8_t code, uint8_t p2, uint8_t p3, uint8_t p4, u
 }
 
 bool DeviceLink::SendDataChunk(const Chunk& data) {
-    if (!connection_.ReplyHandle) return false;
     Report report{REPORT_DATA};
     std::copy(data.begin(), data.end(), report.begin() + 1);
-    return connection_.ReplyHandle->setFeature(report);
+    return setFeature(connection_.ReplyHandle, report);
 }
 
-void DeviceLink::ReadDataChunk() {
+bool DeviceLink::ReadDataChunk() {
     chunk_.fill(0xFF);
     lastChunkArrived_ = false;
-    if (!connection_.ReplyHandle) return;
     Report report{REPORT_DATA};
-    if (connection_.ReplyHandle->getFeature(report)) {
+    if (getFeature(connection_.ReplyHandle, report)) {
         std::copy(report.begin() + 1, report.end(), chunk_.begin());
         lastChunkArrived_ = true;
     }
+    return lastChunkArrived_;
 }
 
 bool DeviceLink::hasNotifyHandle() const {
@@ -124,34 +168,39 @@ bool DeviceLink::ReadBlock(const Report& command, std::span<uint8_t> destination
     std::fill(destination.begin(), destination.end(), 0xFF);
     chunk_.fill(0xFF);
     lastTransferComplete_ = false;
+    lastTransferTimedOut_ = false;
+    const uint64_t start = clock_.nowMs();
     if (!SendReport(command)) return false;
     if (showBusy) host_.showBusy();
-    bool complete = true;
     for (size_t offset = 0; offset < destination.size(); offset += kChunkLength) {
         if (showBusy) host_.processPendingEvents();
-        ReadDataChunk();
-        complete = complete && lastChunkArrived_;
+        // After a lost reply the mouse's position in the block is unknown:
+        // later chunks could land at the wrong offsets.
+        if (pastLimit(start) || !ReadDataChunk()) return true;
         const size_t n = std::min(kChunkLength, destination.size() - offset);
         std::copy_n(chunk_.begin(), n, destination.begin() + static_cast<ptrdiff_t>(offset));
     }
-    lastTransferComplete_ = complete;
+    lastTransferComplete_ = true;
     return true;
 }
 
 bool DeviceLink::WriteBlock(const Report& command, std::span<const uint8_t> source, bool showBusy) {
     chunk_.fill(0xFF);
     lastTransferComplete_ = false;
+    lastTransferTimedOut_ = false;
+    const uint64_t start = clock_.nowMs();
     if (!SendReport(command)) return false;
     if (showBusy) host_.showBusy();
-    bool complete = true;
     for (size_t offset = 0; offset < source.size(); offset += kChunkLength) {
         if (showBusy) host_.processPendingEvents();
         // A short last chunk keeps the previous chunk's bytes behind the data.
         const size_t n = std::min(kChunkLength, source.size() - offset);
         std::copy_n(source.begin() + static_cast<ptrdiff_t>(offset), n, chunk_.begin());
-        complete = SendDataChunk(chunk_) && complete;
+        // Sending on after a lost chunk would store the rest at the wrong
+        // offsets; the section keeps its old bytes and check instead.
+        if (pastLimit(start) || !SendDataChunk(chunk_)) return true;
     }
-    lastTransferComplete_ = complete;
+    lastTransferComplete_ = true;
     return true;
 }
 

@@ -162,6 +162,10 @@ private:
             err << data_.text("Str107") << "\n";
             return kExitRefused;
         }
+        if (readFailed_) {
+            err << "Reading the mouse's memory failed\n";
+            return kExitDeviceFailed;
+        }
         if (!session_.connectionUsable()) {
             const auto blocked = env_.hid->inaccessible(vendorId(), productId());
             if (!blocked.empty()) {
@@ -194,8 +198,11 @@ private:
         readComplete_ = session_.link().lastTransferComplete();
     }
     void identityRefused() override { identityRefused_ = true; }
+    // Once identified, the mouse is lost only by an image read that failed.
+    void mouseLost() override { readFailed_ = readFailed_ || identified_; }
     void idsRead(uint8_t manufacturerId, uint8_t productId) override {
         ids_ = {manufacturerId, productId};
+        identified_ = true;
     }
     void patchCheckRead(uint16_t check) override { patchCheck_ = check; }
 
@@ -206,6 +213,8 @@ private:
     bool readComplete_ = false;
     bool identityRefused_ = false;
     bool idsRejected_ = false;
+    bool identified_ = false;
+    bool readFailed_ = false;
     std::optional<uint16_t> patchCheck_;
     std::pair<uint8_t, uint8_t> ids_{0xFF, 0xFF};
 };

@@ -13,13 +13,15 @@ using device::REPORT_COMMAND;
 bool OrvanDevice::ReadDeviceMemory(uint16_t address, std::span<uint8_t> destination, bool showBusy) {
     const auto length = static_cast<unsigned>(destination.size());
     return link_.ReadBlock({REPORT_COMMAND, MEM_READ, hi(address), lo(address), hi(length), lo(length), 0, 0},
-                           destination, showBusy);
+                           destination, showBusy) &&
+           link_.lastTransferComplete();
 }
 
 bool OrvanDevice::WriteDeviceMemory(uint16_t address, std::span<const uint8_t> source) {
     const auto length = static_cast<unsigned>(source.size());
     return link_.WriteBlock({REPORT_COMMAND, MEM_WRITE, hi(address), lo(address), hi(length), lo(length), 0, 0},
-                            source, true);
+                            source, true) &&
+           link_.lastTransferComplete();
 }
 
 bool OrvanDevice::WriteLiveBytes(uint8_t address, uint8_t d0, uint8_t d1, uint8_t d2, uint8_t n) {
@@ -46,7 +48,7 @@ bool OrvanDevice::WriteLiveBlock(uint8_t address, std::span<const uint8_t> sourc
         report[3] = static_cast<uint8_t>((address + offset) & 0xFF);
         std::copy_n(source.begin() + static_cast<ptrdiff_t>(offset), n, report.begin() + 4);
         report[7] = static_cast<uint8_t>(n);
-        link_.SendReport(report);
+        if (!link_.SendReport(report)) return false;
     }
     return true;
 }
@@ -54,7 +56,8 @@ bool OrvanDevice::WriteLiveBlock(uint8_t address, std::span<const uint8_t> sourc
 bool OrvanDevice::ReadLiveBlock(uint8_t form, uint8_t address, std::span<uint8_t> destination) {
     const auto count = static_cast<uint8_t>(std::min<size_t>(destination.size(), 0xFF));
     return link_.ReadBlock({REPORT_COMMAND, LIVE_READ, form, address, 0, count, 0, 0},
-                           destination.first(count), false);
+                           destination.first(count), false) &&
+           link_.lastTransferComplete();
 }
 
 uint8_t OrvanDevice::ReadXData(uint16_t address) {

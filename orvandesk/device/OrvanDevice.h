@@ -16,14 +16,16 @@ public:
 
     device::DeviceLink& link() { return link_; }
 
-    // Block transfers of the 2048-byte configuration memory.
+    // Block transfers of the 2048-byte configuration memory; false when the
+    // command was refused or the transfer did not complete.
     bool ReadDeviceMemory(uint16_t address, std::span<uint8_t> destination, bool showBusy);
     bool WriteDeviceMemory(uint16_t address, std::span<const uint8_t> source);
 
     // Immediate changes of the working copy (offsets 0..191).
     bool WriteLiveBytes(uint8_t address, uint8_t d0, uint8_t d1, uint8_t d2, uint8_t n);
     bool WriteLiveEntry(uint8_t address, uint8_t e0, uint8_t e1, uint8_t e2, uint8_t e3);
-    // In 3-byte pieces; false only when there is no command channel.
+    // In 3-byte pieces; false when there is no command channel or a piece
+    // failed.
     bool WriteLiveBlock(uint8_t address, std::span<const uint8_t> source);
     bool ReadLiveBlock(uint8_t form, uint8_t address, std::span<uint8_t> destination);
 

@@ -59,18 +59,39 @@ void Connection::DevTimerTimer() {
     GuardScope guard(guard_);
 
     const auto stable = device::StableInterfaceCount(device_.link());
-    if (!stable || *stable == lastCount_) return;
+    if (!stable) return;
     const int n = *stable;
+    if (n == lastCount_ && device_.link().usable() && !device_.link().connectedNodePresent()) {
+        // Unplugged and plugged again between two ticks: the count is the
+        // same, but the handles belong to a node that is gone.
+        OnMouseLost();
+        forgetConnection();
+        connectNew();
+        return;
+    }
+    if (n == lastCount_) return;
 
     if (n < lastCount_) {
         if (ProbeMouse()) return;  // something else went; the count stays higher
+        lastCount_ = n;
         OnMouseLost();
         forgetConnection();
     } else {
-        wait(21, 100);  // let the new device settle
-        openFromList(false, true);
+        // Taken before the search: a read that fails in it forgets the count again.
+        lastCount_ = n;
+        connectNew();
     }
-    lastCount_ = n;
+}
+
+void Connection::connectNew() {
+    wait(21, 100);  // let the new device settle
+    openFromList(false, true);
+}
+
+void Connection::LoseMouse() {
+    OnMouseLost();
+    forgetConnection();
+    lastCount_ = 0;
 }
 
 bool Connection::openFromList(bool lostOnEmptyEntry, bool lostOnFailedOpen) {
@@ -129,12 +150,17 @@ void Connection::OnMouseLost() {
     host_.startDetectionTimer();
 }
 
-void Connection::RestartAndReconnect() {
+bool Connection::RestartAndReconnect() {
     wait(101, 10);
     device_.ResetMouse();
     wait(601, 10);
     wait(1001, 10);
     ReFindDev();
+    const bool back = device_.link().usable() && !detectedKind_.empty();
+    // The count may be the same when the mouse returns after this: only a
+    // forgotten count makes the tick look again.
+    if (!back) lastCount_ = 0;
+    return back;
 }
 
 }  // namespace orvan

@@ -54,8 +54,14 @@ public:
     // Still there? DEVICE_INFO on the current command handle.
     bool ProbeMouse();
     void OnMouseLost();
-    // Restart the mouse and connect again (about 17 s).
-    void RestartAndReconnect();
+    // An exchange with the opened mouse failed: the lost-mouse view, the
+    // handles closed, and the interface count forgotten so that the next
+    // settled tick searches again even if the count did not change.
+    void LoseMouse();
+    // Restart the mouse and connect again (about 17 s). True when the mouse
+    // was found again; otherwise the count is forgotten, so a mouse that
+    // takes longer to come back is picked up by a later tick.
+    bool RestartAndReconnect();
 
     const ConnectionConfig& config() const { return config_; }
     const std::array<DeviceIds, 2>& DeviceIdList() const { return deviceIdList_; }
@@ -75,6 +81,8 @@ private:
     // Tries the id list; returns whether a mouse was opened.
     bool openFromList(bool lostOnEmptyEntry, bool lostOnFailedOpen);
     void forgetConnection();
+    // The plugged-in branch of the tick: settle, then open and identify.
+    void connectNew();
 
     OrvanDevice& device_;
     platform::Clock& clock_;

@@ -10,62 +10,68 @@ namespace orvan {
 ImageExchange::ImageExchange(OrvanDevice& device, ConfigImage& image, std::function<bool()> memoryKindI2c)
     : device_(device), image_(image), memoryKindI2c_(std::move(memoryKindI2c)) {}
 
-SectionCheckResults ImageExchange::ReadImage(const DefaultsContext& context, const DistributeHooks& hooks) {
-    if (!memoryKindI2c_()) return {};
-    device_.ReadDeviceMemory(0, image_.working, true);
+std::optional<SectionCheckResults> ImageExchange::ReadImage(const DefaultsContext& context,
+                                                            const DistributeHooks& hooks) {
+    if (!memoryKindI2c_()) return SectionCheckResults{};
+    WorkingImage read{};
+    if (!device_.ReadDeviceMemory(0, read, true)) return std::nullopt;
+    image_.working = read;
     return DistributeImage(image_, context, hooks);
 }
 
-void ImageExchange::RefreshProfileParameter() {
+bool ImageExchange::RefreshProfileParameter() {
     std::array<Byte, region::User.length> user{};
-    device_.ReadLiveBlock(0, region::User.offset, user);
+    if (!device_.ReadLiveBlock(0, region::User.offset, user)) return false;
     std::copy(user.begin(), user.end(), image_.data.section(region::User).begin());
+    return true;
 }
 
-void ImageExchange::writeProfileSections() {
+bool ImageExchange::writeProfileSections() {
     RecomputeProfileChecks(image_.data);
     std::array<Byte, region::Profiles.length> profiles{};
     const auto source = image_.data.section(region::Profiles);
     std::copy(source.begin(), source.end(), profiles.begin());
-    device_.WriteDeviceMemory(region::Profiles.offset, profiles);
+    return device_.WriteDeviceMemory(region::Profiles.offset, profiles);
 }
 
-void ImageExchange::reloadKeySet() {
+bool ImageExchange::reloadKeySet() {
     // An unknown key set followed by the real one makes the mouse load the
     // current key set again from memory.
-    device_.WriteLiveBytes(field::ProfileSelect, kProfileReload, 0, 0, 1);
-    device_.WriteLiveBytes(field::ProfileSelect, image_.data[field::ProfileSelect], 0, 0, 1);
+    const bool forgot = device_.WriteLiveBytes(field::ProfileSelect, kProfileReload, 0, 0, 1);
+    return device_.WriteLiveBytes(field::ProfileSelect, image_.data[field::ProfileSelect], 0, 0, 1) &&
+           forgot;
 }
 
-void ImageExchange::WriteProfiles() {
-    if (memoryKindI2c_()) writeProfileSections();
-    RefreshProfileParameter();
-    reloadKeySet();
+// A failed step ends the pattern: what follows would only confirm a change
+// that did not arrive.
+bool ImageExchange::WriteProfiles() {
+    if (memoryKindI2c_() && !writeProfileSections()) return false;
+    return RefreshProfileParameter() && reloadKeySet();
 }
 
-void ImageExchange::WriteProfilesAndReserve() {
+bool ImageExchange::WriteProfilesAndReserve() {
     if (memoryKindI2c_()) {
-        writeProfileSections();
+        if (!writeProfileSections()) return false;
         std::array<Byte, region::Reserve.length> reserve{};
         const auto source = image_.data.section(region::Reserve);
         std::copy(source.begin(), source.end(), reserve.begin());
-        device_.WriteDeviceMemory(region::Reserve.offset, reserve);
+        if (!device_.WriteDeviceMemory(region::Reserve.offset, reserve)) return false;
     }
-    RefreshProfileParameter();
-    reloadKeySet();
+    return RefreshProfileParameter() && reloadKeySet();
 }
 
-void ImageExchange::WriteVendorSection() {
+bool ImageExchange::WriteVendorSection() {
     RecomputeVendorCheck(image_.data);
-    device_.WriteLiveBlock(region::Vendor.offset, image_.data.section(region::Vendor));
-    WriteProfiles();
+    if (!device_.WriteLiveBlock(region::Vendor.offset, image_.data.section(region::Vendor)))
+        return false;
+    return WriteProfiles();
 }
 
-void ImageExchange::WriteUserSection() {
+bool ImageExchange::WriteUserSection() {
     RecomputeUserCheck(image_.data);
-    device_.WriteLiveBlock(region::User.offset, image_.data.section(region::User));
+    return device_.WriteLiveBlock(region::User.offset, image_.data.section(region::User));
 }
 
-void ImageExchange::WriteWholeImage() { device_.WriteDeviceMemory(0, image_.working); }
+bool ImageExchange::WriteWholeImage() { return device_.WriteDeviceMemory(0, image_.working); }
 
 }  // namespace orvan

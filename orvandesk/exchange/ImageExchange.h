@@ -4,6 +4,7 @@
 // transfers happen only when the connected mouse's memory kind is I2C.
 
 #include <functional>
+#include <optional>
 
 #include "orvandesk/device/OrvanDevice.h"
 #include "orvandesk/image/ImageBuffers.h"
@@ -19,26 +20,32 @@ public:
     ImageExchange(OrvanDevice& device, ConfigImage& image, std::function<bool()> memoryKindI2c);
 
     // The whole image into the working image, then distributed with the
-    // section checks. Nothing happens without the I2C kind.
-    SectionCheckResults ReadImage(const DefaultsContext& context, const DistributeHooks& hooks);
+    // section checks. Nothing happens without the I2C kind. A read that
+    // fails as a transfer changes nothing and gives no results: its 0xFF
+    // bytes would fail the checks and put defaults in place of the user's
+    // sections, which the next write would then store.
+    std::optional<SectionCheckResults> ReadImage(const DefaultsContext& context,
+                                                 const DistributeHooks& hooks);
 
-    // The mouse's working copy of the user section into DataBuf.
-    void RefreshProfileParameter();
-    // The three profile sections to memory, the user section fetched back,
-    // and the key set reloaded.
-    void WriteProfiles();
+    // The mouse's working copy of the user section into DataBuf (left as it
+    // was when the fetch fails).
+    bool RefreshProfileParameter();
+    // The write patterns; false when a transfer failed. The three profile
+    // sections to memory, the user section fetched back, and the key set
+    // reloaded.
+    bool WriteProfiles();
     // As WriteProfiles, with the reserve block written too.
-    void WriteProfilesAndReserve();
+    bool WriteProfilesAndReserve();
     // Vendor section into the working copy, then WriteProfiles.
-    void WriteVendorSection();
+    bool WriteVendorSection();
     // User section into the working copy.
-    void WriteUserSection();
+    bool WriteUserSection();
     // All 2048 bytes of the working image; the caller restarts the mouse.
-    void WriteWholeImage();
+    bool WriteWholeImage();
 
 private:
-    void writeProfileSections();
-    void reloadKeySet();
+    bool writeProfileSections();
+    bool reloadKeySet();
 
     OrvanDevice& device_;
     ConfigImage& image_;

@@ -15,28 +15,64 @@ namespace {
 constexpr uint8_t kKeySetByte[3] = {0x00, 0xF1, 0x02};
 }  // namespace
 
-// Blocks the pages and silences the settings handlers while a write runs.
-class OrvanSession::WriteScope {
+// The one guard of every sequence that sends data: the pages covered, the
+// settings handlers quiet and the detection timer stopped for the whole
+// sequence. The transfers pump events before every chunk; a tick's probe in
+// between would end the mouse's transfer and cut the write.
+class OrvanSession::ExchangeScope {
 public:
-    explicit WriteScope(OrvanSession& s) : s_(s), wasLoading_(s.loading_) {
+    enum class Ends {
+        AsBefore,  // a write pattern: flags and timer as they were
+        Idle,      // the image read that ends a sequence: timer on, handlers live
+    };
+    ExchangeScope(OrvanSession& s, Ends ends)
+        : s_(s), ends_(ends), wasLoading_(s.loading_), timerWasActive_(s.devTimer_.isActive()) {
+        ++s_.exchanges_;
         s_.loading_ = true;
+        s_.stopDetectionTimer();
         s_.host_->setPagesBlocked(true);
     }
-    ~WriteScope() {
+    ~ExchangeScope() {
         s_.host_->setPagesBlocked(false);
-        s_.loading_ = wasLoading_;
+        const bool idle = ends_ == Ends::Idle;
+        if (idle || timerWasActive_) s_.startDetectionTimer();
+        s_.loading_ = idle ? false : wasLoading_;
+        --s_.exchanges_;
     }
-    WriteScope(const WriteScope&) = delete;
-    WriteScope& operator=(const WriteScope&) = delete;
+    ExchangeScope(const ExchangeScope&) = delete;
+    ExchangeScope& operator=(const ExchangeScope&) = delete;
 
 private:
     OrvanSession& s_;
+    Ends ends_;
     bool wasLoading_;
+    bool timerWasActive_;
+};
+
+// Marks a whole-image write or a restart: closing the window waits for it,
+// as a half-written image or a mouse left in reset would stay that way.
+class OrvanSession::RestartScope {
+public:
+    explicit RestartScope(OrvanSession& s) : s_(s) { ++s_.restarts_; }
+    ~RestartScope() {
+        if (--s_.restarts_ == 0 && s_.closePending_) {
+            s_.closePending_ = false;
+            // After the sequence's own call stack has unwound.
+            QMetaObject::invokeMethod(
+                &s_, [this_ = &s_] { this_->notify([](SessionObserver& o) { o.readyToClose(); }); },
+                Qt::QueuedConnection);
+        }
+    }
+    RestartScope(const RestartScope&) = delete;
+    RestartScope& operator=(const RestartScope&) = delete;
+
+private:
+    OrvanSession& s_;
 };
 
 OrvanSession::OrvanSession(std::shared_ptr<platform::HidSystem> hid, platform::Clock& clock,
                            int devTimerIntervalMs)
-    : clock_(clock), hid_(hid), link_(std::move(hid), linkHost_, kProbes), device_(link_) {
+    : clock_(clock), hid_(hid), link_(std::move(hid), linkHost_, kProbes, &clock), device_(link_) {
     devTimer_.setObjectName(QStringLiteral("DevTimer"));
     devTimer_.setInterval(devTimerIntervalMs);
     connect(&devTimer_, &QTimer::timeout, this, &OrvanSession::DevTimerTimer);
@@ -79,6 +115,9 @@ void OrvanSession::configure(const DefaultImages& defaults, uint8_t revManuId, u
 }
 
 void OrvanSession::DevTimerTimer() {
+    // A tick queued before a sequence stopped the timer must not probe in
+    // the middle of its transfers.
+    if (exchanges_ > 0 || restarts_ > 0) return;
     connection_->DevTimerTimer();
     refreshAccess();
 }
@@ -100,6 +139,29 @@ void OrvanSession::refreshAccess() {
     if (blocked == accessBlocked_) return;
     accessBlocked_ = blocked;
     notify([blocked](SessionObserver& o) { o.accessBlocked(blocked); });
+}
+
+bool OrvanSession::deferClose() {
+    if (restarts_ == 0) return false;
+    closePending_ = true;
+    return true;
+}
+
+void OrvanSession::writeFailed() {
+    host_->showMessageId("Str820");
+    // What the mouse holds is unknown now: the next read shows it.
+    connection_->LoseMouse();
+}
+
+void OrvanSession::runWrite(const std::function<bool()>& write) {
+    // Without a mouse nothing is sent, which is not a failure to report.
+    const bool connected = connectionUsable();
+    bool ok = false;
+    {
+        ExchangeScope scope(*this, ExchangeScope::Ends::AsBefore);
+        ok = write();
+    }
+    if (!ok && connected) writeFailed();
 }
 
 void OrvanSession::close() {
@@ -144,24 +206,30 @@ void OrvanSession::startNotificationReader() {
 
 // --- Sequences
 
-void OrvanSession::ReadImage() {
-    loading_ = true;
-    stopDetectionTimer();
-    host_->setPagesBlocked(true);
-    host_->showBusy();
-    if (detectedI2c()) {
-        DistributeHooks hooks;
-        hooks.showPatchCheck = [this](uint16_t check) {
-            notify([check](SessionObserver& o) { o.patchCheckRead(check); });
-        };
-        exchange_->ReadImage(defaultsContext(), hooks);
+bool OrvanSession::ReadImage() {
+    bool ok = true;
+    {
+        ExchangeScope scope(*this, ExchangeScope::Ends::Idle);
+        host_->showBusy();
+        if (detectedI2c()) {
+            DistributeHooks hooks;
+            hooks.showPatchCheck = [this](uint16_t check) {
+                notify([check](SessionObserver& o) { o.patchCheckRead(check); });
+            };
+            // One lost transfer may be a glitch; a second means the mouse is
+            // not answering. Either way DataBuf keeps the user's sections.
+            ok = exchange_->ReadImage(defaultsContext(), hooks).has_value() ||
+                 exchange_->ReadImage(defaultsContext(), hooks).has_value();
+        }
+        if (ok) distributed(ImageEvent::ReadFromMouse, false);
+        host_->hideBusy();
     }
-    distributed(ImageEvent::ReadFromMouse, false);
-    host_->hideBusy();
-    startDetectionTimer();
-    host_->setPagesBlocked(false);
-    loading_ = false;
+    if (!ok) {
+        connection_->LoseMouse();
+        return false;
+    }
     startNotificationReader();
+    return true;
 }
 
 void OrvanSession::ShowDefaultImage() {
@@ -188,9 +256,15 @@ void OrvanSession::RestoreDefaultImage(int n) {
         DistributeImage(image_, defaultsContext());
     }
     distributed(ImageEvent::Defaults, i2c);
-    if (i2c) exchange_->WriteWholeImage();
+    writeWholeAndRestart(i2c);
+}
+
+void OrvanSession::writeWholeAndRestart(bool write) {
+    RestartScope restart(*this);
+    const bool written = !write || exchange_->WriteWholeImage();
     // The read after the restart shows what the mouse now holds.
     connection_->RestartAndReconnect();
+    if (!written) host_->showMessageId("Str820");
 }
 
 void OrvanSession::RestoreBuiltInDefaults() {
@@ -213,17 +287,24 @@ void OrvanSession::RestoreBuiltInDefaults() {
         BuildFireMacroDefaults(image_.fireMacroNames, image_.fireMacroSteps);
         BuildFireMacroDefaults(image_.fireMacros);
         AssembleImage(image_);
-        exchange_->WriteWholeImage();
     }
+    RestartScope restart(*this);
+    const bool written = !detectedI2c() || exchange_->WriteWholeImage();
     host_->setEngineeringButtonsEnabled(true);
     connection_->RestartAndReconnect();
+    if (!written) host_->showMessageId("Str820");
 }
 
 BinFileResult OrvanSession::SaveBin(const std::string& path) {
-    ReadImage();
-    std::span<const Byte> content;
-    if (detectedI2c()) content = image_.working;
-    return SaveBinFile(path, content);
+    // A refused mouse or a failed read has no image to save, and the chosen
+    // file may be the user's only good backup.
+    if (!detectedI2c() || !ReadImage()) {
+        host_->showMessageId("Str821");
+        BinFileResult refused;
+        refused.path = path;
+        return refused;
+    }
+    return SaveBinFile(path, image_.working);
 }
 
 BinFileResult OrvanSession::LoadBin(const std::string& path) {
@@ -251,28 +332,23 @@ void OrvanSession::ApplyWorkingImage() {
     if (i2c) DistributeImage(image_, defaultsContext());
     distributed(ImageEvent::FromFile, false);
     host_->showBusy();
-    if (i2c) exchange_->WriteWholeImage();
-    connection_->RestartAndReconnect();
+    writeWholeAndRestart(i2c);
 }
 
 void OrvanSession::WriteProfiles() {
-    WriteScope scope(*this);
-    exchange_->WriteProfiles();
+    runWrite([this] { return exchange_->WriteProfiles(); });
 }
 
 void OrvanSession::WriteProfilesAndReserve() {
-    WriteScope scope(*this);
-    exchange_->WriteProfilesAndReserve();
+    runWrite([this] { return exchange_->WriteProfilesAndReserve(); });
 }
 
 void OrvanSession::WriteVendorSection() {
-    WriteScope scope(*this);
-    exchange_->WriteVendorSection();
+    runWrite([this] { return exchange_->WriteVendorSection(); });
 }
 
 void OrvanSession::WriteUserSection() {
-    WriteScope scope(*this);
-    exchange_->WriteUserSection();
+    runWrite([this] { return exchange_->WriteUserSection(); });
 }
 
 void OrvanSession::WriteWholeImage() {
@@ -282,8 +358,7 @@ void OrvanSession::WriteWholeImage() {
     stopDetectionTimer();
     host_->setPagesBlocked(true);
     host_->showBusy();
-    exchange_->WriteWholeImage();
-    connection_->RestartAndReconnect();
+    writeWholeAndRestart(true);
 }
 
 bool OrvanSession::StoreSetting(const Setting& s) {
@@ -301,18 +376,16 @@ bool OrvanSession::StoreSetting(const Setting& s, std::span<const Byte> bytes) {
     for (std::size_t i = 0; i < s.length; ++i) working[s.offset + i] = bytes[i];
     const Byte check = SectionCheckByte(body.first(section.length - 1));
     working[section.checkOffset()] = check;
-    // Quiet handlers while the transfers pump events.
-    loading_ = true;
-    bool ok = device_.WriteDeviceMemory(static_cast<uint16_t>(s.offset),
-                                        std::span<const Byte>(working).subspan(s.offset, s.length));
-    ok = device_.WriteDeviceMemory(static_cast<uint16_t>(section.checkOffset()),
-                                   std::span<const Byte>(&working[section.checkOffset()], 1)) &&
-         ok;
-    loading_ = false;
-    return ok;
+    ExchangeScope scope(*this, ExchangeScope::Ends::AsBefore);
+    // The check byte follows only the bytes it covers.
+    return device_.WriteDeviceMemory(static_cast<uint16_t>(s.offset),
+                                     std::span<const Byte>(working).subspan(s.offset, s.length)) &&
+           device_.WriteDeviceMemory(static_cast<uint16_t>(section.checkOffset()),
+                                     std::span<const Byte>(&working[section.checkOffset()], 1));
 }
 
 void OrvanSession::RestartMouse() {
+    RestartScope restart(*this);
     stopDetectionTimer();
     host_->showBusy();
     connection_->RestartAndReconnect();
@@ -337,6 +410,7 @@ PatchUpdate OrvanSession::writePatchAndRestart(const std::string* path) {
     // The waits of the restart let clicks through: one update at a time.
     if (patchWriting_ || !connectionUsable()) return PatchUpdate::NotStarted;
     patchWriting_ = true;
+    RestartScope restart(*this);
     loading_ = true;
     stopDetectionTimer();
     host_->setPagesBlocked(true);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -77,6 +78,10 @@ public:
     QTimer& DevTimer() { return devTimer_; }
     // Closing: the handles become invalid, the reader stops, nothing is written.
     void close();
+    // True while a whole-image write or a restart runs: the window must not
+    // close yet; the session tells its observers readyToClose() once the
+    // sequence is over. False (closing may go ahead) at any other time.
+    bool deferClose();
     // No mouse yet: the handles are invalid until the detection finds one.
     void ForgetMouse() { link_.InvalidateHandles(); }
 
@@ -120,14 +125,17 @@ public:
 
     // --- Sequences
     // Btn_Read: the mouse's image into DataBuf, the pages told, the reader on.
-    void ReadImage();
+    // A read that fails twice as a transfer leaves DataBuf alone and is
+    // taken as a lost mouse (false).
+    bool ReadImage();
     // InitNoDevice: the first default image while no mouse is connected.
     void ShowDefaultImage();
     // DefaultParameterConfirm1..3: default image n written, then a restart.
     void RestoreDefaultImage(int n);
     // TLDefaultParameter: the built-in section defaults written, then a restart.
     void RestoreBuiltInDefaults();
-    // The file holds what the mouse has now: read first, then saved.
+    // The file holds what the mouse has now: read first, then saved. Nothing
+    // is written when the read fails or the mouse was refused (Str821).
     BinFileResult SaveBin(const std::string& path);
     // Loaded into the working image, distributed, written, restarted. A file
     // that cannot be loaded changes nothing.
@@ -135,6 +143,7 @@ public:
     // MemoToDataBuf_OnClick: the working image distributed and written whole.
     void ApplyWorkingImage();
     // Write patterns, with the pages blocked and the settings handlers quiet.
+    // A failed transfer says so (Str820) and is taken as a lost mouse.
     void WriteProfiles();
     void WriteProfilesAndReserve();
     void WriteVendorSection();
@@ -174,7 +183,8 @@ public:
     void RefreshCurrentDPIStatus();
 
 private:
-    class WriteScope;
+    class ExchangeScope;
+    class RestartScope;
     class LinkHost : public device::DeviceHost {
     public:
         explicit LinkHost(OrvanSession& s) : s_(s) {}
@@ -192,6 +202,10 @@ private:
     // becomes or stops being out of reach.
     void refreshAccess();
     void startNotificationReader();
+    void writeFailed();
+    void runWrite(const std::function<bool()>& write);
+    // The working image written (when `write`), then the restart.
+    void writeWholeAndRestart(bool write);
     // The shared second half of both patch updates.
     PatchUpdate writePatchAndRestart(const std::string* path);
     template <class F>
@@ -238,6 +252,9 @@ private:
     std::atomic<bool> statusRefresh_{false};
     LiveWriter live_{device_, loading_};
     bool patchWriting_ = false;
+    int exchanges_ = 0;  // ExchangeScopes open
+    int restarts_ = 0;   // RestartScopes open
+    bool closePending_ = false;
     bool profileRefreshPending_ = false;
     bool dpiRefreshPending_ = false;
     bool accessBlocked_ = false;

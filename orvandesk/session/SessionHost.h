@@ -52,6 +52,9 @@ public:
     // No mouse could be opened, but one with the expected ids is present and
     // this user may not open it (true), or that is over (false).
     virtual void accessBlocked(bool /*blocked*/) {}
+    // A close that had to wait for a whole-image write or a restart may go
+    // ahead now.
+    virtual void readyToClose() {}
 };
 
 }  // namespace orvan

@@ -74,7 +74,8 @@ void FileButtons::Btn_Save_0Click() {
 
 void FileButtons::saveBinTo(const QString& chosen) {
     const orvan::BinFileResult result = c_.session.SaveBin(chosen.toStdString());
-    if (!result.ok) c_.frame.RefreshFormMessagDialog(QString::fromStdString(result.message));
+    // A refusal without text was already told by the session.
+    if (!result.ok && !result.message.empty()) c_.frame.RefreshFormMessagDialog(QString::fromStdString(result.message));
 }
 
 void FileButtons::Btn_Load_0Click() {

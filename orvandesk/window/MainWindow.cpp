@@ -365,6 +365,12 @@ bool TForm1::connectionUsable() const {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A whole-image write or a restart finishes first (busy window up); the
+    // session says when.
+    if (session_.deferClose()) {
+        event->ignore();
+        return;
+    }
     // FormCloseQuery: the link is marked closed and nothing is written.
     session_.close();
     shell::SkinnedWindow::closeEvent(event);

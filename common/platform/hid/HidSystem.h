@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ public:
     // May be called from any thread; makes a pending and every later
     // readInput on this handle return false.
     virtual void cancelRead() = 0;
+
+    // How the last setFeature / getFeature on this handle ended, for callers
+    // that must tell a transient failure (EINTR, EAGAIN: nothing reached the
+    // device) or a short reply from a good one. Backends that cannot tell
+    // report no error and no length.
+    virtual int lastError() const { return 0; }
+    // Bytes the last successful getFeature delivered, report id included.
+    virtual std::optional<size_t> lastFeatureLength() const { return std::nullopt; }
 };
 
 using HidHandlePtr = std::shared_ptr<HidHandle>;

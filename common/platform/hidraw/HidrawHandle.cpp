@@ -52,16 +52,27 @@ bool HidrawHandle::capabilities(HidCaps& out) {
 }
 
 bool HidrawHandle::setFeature(std::span<const uint8_t> report) {
+    lastError_ = EINVAL;
+    lastLength_.reset();
     if (report.empty() || report.size() > kMaxFeatureLength) return false;
     // The ioctl takes a mutable buffer.
     std::vector<uint8_t> buffer(report.begin(), report.end());
-    return ::ioctl(fd_, HIDIOCSFEATURE(buffer.size()), buffer.data()) >= 0;
+    const bool ok = ::ioctl(fd_, HIDIOCSFEATURE(buffer.size()), buffer.data()) >= 0;
+    lastError_ = ok ? 0 : errno;
+    return ok;
 }
 
 bool HidrawHandle::getFeature(std::span<uint8_t> report) {
+    lastError_ = EINVAL;
+    lastLength_.reset();
     if (report.empty() || report.size() > kMaxFeatureLength) return false;
     const int got = ::ioctl(fd_, HIDIOCGFEATURE(report.size()), report.data());
-    if (got < 0) return false;
+    if (got < 0) {
+        lastError_ = errno;
+        return false;
+    }
+    lastError_ = 0;
+    lastLength_ = static_cast<size_t>(got);
     // A shorter answer leaves no stale bytes behind.
     std::fill(report.begin() + std::min<size_t>(static_cast<size_t>(got), report.size()),
               report.end(), 0);

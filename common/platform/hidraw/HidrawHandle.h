@@ -31,6 +31,8 @@ public:
     bool getFeature(std::span<uint8_t> report) override;
     bool readInput(std::span<uint8_t> buffer) override;
     void cancelRead() override;
+    int lastError() const override { return lastError_; }
+    std::optional<size_t> lastFeatureLength() const override { return lastLength_; }
 
 private:
     int fd_;
@@ -38,6 +40,9 @@ private:
     HidAccess access_;
     HidrawDeviceInfo info_;
     std::atomic<bool> cancelled_{false};
+    // Feature calls come from one thread (the window's).
+    int lastError_ = 0;
+    std::optional<size_t> lastLength_;
 };
 
 // The node's report descriptor, through HIDIOCGRDESCSIZE / HIDIOCGRDESC.

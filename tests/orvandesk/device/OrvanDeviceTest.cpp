@@ -81,15 +81,15 @@ TEST_F(Orvan, RefusedReadCommandLeavesOnlyFF) {
     EXPECT_EQ(fetches(log()), 0u);
 }
 
-TEST_F(Orvan, LostReadChunksBecomeFFAndTheReadStillSucceeds) {
+TEST_F(Orvan, ALostReadChunkEndsTheReadAndLeavesTheRestFF) {
     plugCountingMouse();
     open();
     mouse->loseChunks({.every = 0, .first = 1, .count = 1});
     std::vector<uint8_t> buffer(21);
-    EXPECT_TRUE(device.ReadDeviceMemory(0, buffer, false));
+    EXPECT_FALSE(device.ReadDeviceMemory(0, buffer, false));
     EXPECT_EQ(std::vector(buffer.begin(), buffer.begin() + 7), counting(7));
-    EXPECT_EQ(std::vector(buffer.begin() + 7, buffer.begin() + 14), std::vector<uint8_t>(7, 0xFF));
-    EXPECT_EQ(std::vector(buffer.begin() + 14, buffer.end()), counting(7, 14));
+    EXPECT_EQ(std::vector(buffer.begin() + 7, buffer.end()), std::vector<uint8_t>(14, 0xFF));
+    EXPECT_EQ(fetches(log()), 2u) << "nothing fetched after the lost chunk";
 }
 
 TEST_F(Orvan, LiveWritesHaveTheirExactReports) {

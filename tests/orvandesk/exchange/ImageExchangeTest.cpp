@@ -43,7 +43,8 @@ TEST_F(ImageExchangeTest, ReadShowsTheImageAndThePatchCheck) {
         patchCheck = text;
     };
     const auto results = exchange.ReadImage({}, hooks);
-    EXPECT_TRUE(results.allPassed());
+    ASSERT_TRUE(results.has_value());
+    EXPECT_TRUE(results->allPassed());
     EXPECT_EQ(std::vector(image.working.begin(), image.working.end()), shipped);
     EXPECT_EQ(patchCheck, "261A");
     EXPECT_EQ(hid->featureLog().size(), 294u);
@@ -54,8 +55,9 @@ TEST_F(ImageExchangeTest, DamagedProfileIsRebuiltOthersShowAsRead) {
     memory[241 + 5] ^= 0x01;  // profile 2 without a new check byte
     connect(memory);
     const auto results = exchange.ReadImage({}, {});
-    EXPECT_FALSE(results.profiles[1]);
-    EXPECT_TRUE(results.profiles[0] && results.profiles[2] && results.vendor && results.user);
+    ASSERT_TRUE(results.has_value());
+    EXPECT_FALSE(results->profiles[1]);
+    EXPECT_TRUE(results->profiles[0] && results->profiles[2] && results->vendor && results->user);
     orvan::DataBuf defaults = image.data;
     orvan::BuildProfileDefault(defaults, 1);
     const auto rebuilt = image.data.section(orvan::region::Profile2);
@@ -63,13 +65,21 @@ TEST_F(ImageExchangeTest, DamagedProfileIsRebuiltOthersShowAsRead) {
     EXPECT_TRUE(std::equal(rebuilt.begin(), rebuilt.end(), expected.begin()));
 }
 
-TEST_F(ImageExchangeTest, RefusedReadShowsTheDefaults) {
+TEST_F(ImageExchangeTest, AReadThatFailsAsATransferChangesNothing) {
     connect(shippedImage());
-    mouse->refuseCommand(orvan::MEM_READ);
-    const auto results = exchange.ReadImage({}, {});
-    EXPECT_FALSE(results.vendor || results.user || results.profiles[0] || results.profiles[1] ||
-                 results.profiles[2]);
-    EXPECT_TRUE(orvan::SectionCheckPasses(image.data.section(orvan::region::Vendor)));
+    image.working.fill(0x5A);
+    const auto data = image.data;
+    for (bool refused : {true, false}) {
+        mouse->clearFaults();
+        if (refused)
+            mouse->refuseCommand(orvan::MEM_READ);
+        else
+            mouse->loseChunks({.every = 0, .first = 40, .count = 1});
+        EXPECT_FALSE(exchange.ReadImage({}, {}).has_value()) << refused;
+        EXPECT_TRUE(std::all_of(image.working.begin(), image.working.end(),
+                                [](uint8_t b) { return b == 0x5A; }));
+        EXPECT_TRUE(image.data.bytes == data.bytes);
+    }
 }
 
 TEST_F(ImageExchangeTest, WriteProfilesSendsItsExactPatternAndTakesTheUserSectionBack) {
@@ -99,7 +109,7 @@ TEST_F(ImageExchangeTest, WriteProfilesSendsItsExactPatternAndTakesTheUserSectio
 TEST_F(ImageExchangeTest, WithoutTheI2CKindOnlyTheLiveStepsRun) {
     connect(shippedImage());
     i2c = false;
-    EXPECT_TRUE(exchange.ReadImage({}, {}).allPassed());
+    EXPECT_TRUE(exchange.ReadImage({}, {}).value().allPassed());
     EXPECT_TRUE(hid->featureLog().empty());
     exchange.WriteProfilesAndReserve();
     for (const auto& line : hid->featureLog()) EXPECT_NE(line.substr(0, 9), "set 40 07") << line;

@@ -50,6 +50,7 @@ const std::set<int> kUsedIds = Union({
     Range(520, 524),      Range(600, 606), Range(610, 614),
     {620, 621},           Range(700, 707), Range(800, 805),
     {810, 811, 816},
+    {820, 821},
 });
 
 // Ids each table leaves out on purpose (index = table - 1).

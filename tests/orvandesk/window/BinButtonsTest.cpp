@@ -143,5 +143,42 @@ TEST_F(BinButtonsTest, WithoutAMouseTheButtonsOnlySaySo) {
     EXPECT_FALSE(session->loading());
 }
 
+TEST_F(BinButtonsTest, ClosingDuringTheWholeImageWriteWaitsForItThenCloses) {
+    startConnected();
+    auto image = ShippedImage();
+    std::fill(image.begin() + 400, image.begin() + 420, uint8_t{0x5A});  // unused area, unchecked
+    QFile file(path("changed.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+    file.close();
+
+    // Close as soon as the whole-image write has begun.
+    bool asked = false;
+    bool closedEarly = false;
+    auto* probe = new QTimer(window.get());
+    probe->setInterval(0);
+    QObject::connect(probe, &QTimer::timeout, [&] {
+        if (!asked && !sentCommands().empty() && sentCommands().back().rfind("40 07 00 00 08 00", 0) == 0) {
+            asked = true;
+            closedEarly = window->close();
+        }
+    });
+    probe->start();
+    window->files().loadBinFrom(path("changed.bin"));
+    probe->stop();
+
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(closedEarly);
+    EXPECT_EQ(mouse->memory(), image) << "written whole";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible()) << "closed once the write and restart were over";
+}
+
+TEST_F(BinButtonsTest, ClosingWhileIdleIsImmediate) {
+    startConnected();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+}
+
 }  // namespace
 }  // namespace wt

@@ -279,25 +279,22 @@ TEST_F(WindowTest, NothingIsSentWhileAnImageIsLoading) {
     EXPECT_TRUE(modals.messages.empty());
 }
 
-TEST_F(WindowTest, AnUnplugInTheMiddleOfTheReadRebuildsWhatWasLost) {
+TEST_F(WindowTest, AnUnplugInTheMiddleOfTheReadShowsTheLostViewAtOnce) {
     start();
     // Identity and ids take 5 reports; the read loses all but its first few chunks.
     mouse->unplugAfterReports(30);
     tick();
+    // The no-device view, not a read with holes patched from the defaults.
+    EXPECT_FALSE(window->connectionUsable());
     const orvan::DataBuf& data = session->image().data;
     for (const auto region : {orvan::region::Vendor, orvan::region::User, orvan::region::Profile1,
                               orvan::region::Profile2, orvan::region::Profile3}) {
         EXPECT_TRUE(orvan::SectionCheckPasses(data.section(region))) << region.offset;
     }
-    orvan::DataBuf defaults;
-    orvan::BuildProfileDefault(defaults, 0);
-    const auto shown = data.section(orvan::region::Profile1);
-    EXPECT_TRUE(
-        std::equal(shown.begin(), shown.end(), defaults.section(orvan::region::Profile1).begin()));
-    EXPECT_TRUE(modals.messages.empty());
-    tick();
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], LostMessage());
+    tick();
+    EXPECT_EQ(modals.messages.size(), 1u) << "told once";
 }
 
 TEST_F(WindowTest, ResetWithDefaultImageOneWritesTheResourceAndReconnects) {

@@ -36,7 +36,7 @@ struct OrvanBench : HidBench {
 };
 
 struct OrvanLink : OrvanBench {
-    device::DeviceLink link{hid, device::quietHost(), orvan::kProbes};
+    device::DeviceLink link{hid, device::quietHost(), orvan::kProbes, &clock};
     orvan::OrvanDevice device{link};
 
     // Opens the mouse and forgets the opening traffic.
