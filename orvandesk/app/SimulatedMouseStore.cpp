@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
+
+#include "common/platform/file/SafeFile.h"
 #include "orvandesk/image/ImageLayout.h"
 
 namespace orvandesk {
@@ -84,10 +86,10 @@ bool SimulatedMouseStore::save() {
     }
     if (memory == saved_ && QFile::exists(file_)) return true;
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(reinterpret_cast<const char*>(memory.data()), static_cast<qint64>(memory.size()));
-    if (!out.commit()) return false;
+    if (!platform::WriteFileSafely(std::filesystem::path(QFile::encodeName(file_).toStdString()),
+                                   memory)
+             .empty())
+        return false;
     saved_ = std::move(memory);
     return true;
 }
