@@ -1,6 +1,10 @@
 #include "orvandesk/window/FileButtons.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+
+#include <filesystem>
 
 #include "common/shell/SkinPicture.h"
 #include "common/shell/StateImages.h"
@@ -8,6 +12,14 @@
 #include "orvandesk/skin/OrvanSkin.h"
 
 namespace orvandesk {
+
+namespace {
+
+QString ShownPath(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path.string())));
+}
+
+}  // namespace
 
 FileButtons::FileButtons(PageContext context, QObject* parent) : QObject(parent), c_(context) {}
 
@@ -40,13 +52,22 @@ void FileButtons::Btn_Save_0Click() {
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("SaveFile(*.bin)"));
+    // The dialog would ask about the name typed, not the one written with
+    // ".bin" appended: saveBinTo asks.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     saveBinTo(dialog.selectedFiles().first());
 }
 
 void FileButtons::saveBinTo(const QString& chosen) {
-    const orvan::BinFileResult result = c_.session.SaveBin(chosen.toStdString());
-    if (!result.ok) c_.frame.RefreshFormMessagDialog(QString::fromStdString(result.message));
+    const std::filesystem::path written =
+        orvan::BinSavePath(std::filesystem::path(QFile::encodeName(chosen).toStdString()));
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(written, ec)) &&
+        !c_.frame.AskYesNo(c_.frame.languageText("Str833").arg(ShownPath(written)))) {
+        return;
+    }
+    showFailure(c_.session.SaveBin(chosen.toStdString()));
 }
 
 void FileButtons::Btn_Load_0Click() {
@@ -70,8 +91,29 @@ void FileButtons::Btn_Load_0Click() {
 }
 
 void FileButtons::loadBinFrom(const QString& path) {
-    const orvan::BinFileResult result = c_.session.LoadBin(path.toStdString());
-    if (!result.ok) c_.frame.RefreshFormMessagDialog(QString::fromStdString(result.message));
+    showFailure(c_.session.LoadBin(path.toStdString()));
+}
+
+void FileButtons::showFailure(const orvan::BinFileResult& result) {
+    if (result.ok) return;
+    const QString path = ShownPath(result.path);
+    const QString detail = QString::fromStdString(result.message);
+    switch (result.error) {
+        case orvan::BinFileError::CannotWrite:
+            c_.frame.RefreshFormMessagDialog(c_.frame.languageText("Str830").arg(path) +
+                                             QStringLiteral("\r\r") + detail);
+            break;
+        case orvan::BinFileError::NotRegularFile:
+            c_.frame.RefreshFormMessagDialog(c_.frame.languageText("Str831").arg(path));
+            break;
+        case orvan::BinFileError::CannotOpen:
+            c_.frame.RefreshFormMessagDialog(c_.frame.languageText("Str832").arg(path) +
+                                             QStringLiteral("\r\r") + detail);
+            break;
+        default:
+            c_.frame.RefreshFormMessagDialog(detail);
+            break;
+    }
 }
 
 }  // namespace orvandesk

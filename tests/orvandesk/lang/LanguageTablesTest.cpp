@@ -49,6 +49,7 @@ const std::set<int> kUsedIds = Union({
     {450, 451},           Range(454, 458), {500, 501, 502, 510, 511, 512},
     Range(520, 524),      Range(600, 606), Range(610, 614),
     {620, 621},           Range(700, 707), Range(800, 805),
+    Range(830, 833),
 });
 
 // Ids each table leaves out on purpose (index = table - 1).
