@@ -8,8 +8,9 @@ namespace orvandesk {
 
 DeviceEnvironment MakeDeviceEnvironment(bool simulate) {
     DeviceEnvironment e;
-    // Scaled time is for test runs only; the program's own timings are real.
-    e.timeScale = TimeScaleFromEnvironment();
+    // Scaled time is for test runs on the simulated mouse only: a real mouse
+    // needs its real waits (the restart above all).
+    e.timeScale = simulate ? TimeScaleFromEnvironment() : 1.0;
     if (e.timeScale > 1.0) {
         e.clock = std::make_unique<platform::ScaledClock>(e.timeScale);
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // What both orvandesk entries (the window and orvanctl) run the session on:
-// the clock (scaled only for test runs) and the HID system, which with
+// the clock (scaled only for test runs with --simulate) and the HID system, which with
 // --simulate is a simulated bus with the stored simulated mouse, and which
 // ORVANDESK_HID_TRACE can trace.
 

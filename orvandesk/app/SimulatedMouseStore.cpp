@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <filesystem>
 
+#include "common/platform/file/SafeFile.h"
 #include "common/shell/DataFolder.h"
 #include "orvandesk/image/ImageLayout.h"
 
@@ -84,10 +85,10 @@ bool SimulatedMouseStore::save() {
     }
     if (memory == saved_ && QFile::exists(file_)) return true;
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(reinterpret_cast<const char*>(memory.data()), static_cast<qint64>(memory.size()));
-    if (!out.commit()) return false;
+    if (!platform::WriteFileSafely(std::filesystem::path(QFile::encodeName(file_).toStdString()),
+                                   memory)
+             .empty())
+        return false;
     saved_ = std::move(memory);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// ORVANDESK_TIME_SCALE, for test runs only: every wait and the detection
-// timer run that many times faster. Unset, empty or not above 1 means real
-// time.
+// ORVANDESK_TIME_SCALE, for test runs with --simulate only: every wait and
+// the detection timer run that many times faster. Unset, empty or not above
+// 1 means real time; without --simulate it is not read.
 
 #include <QtGlobal>
 

@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     shell::SingleInstance instance(QString::fromLatin1(orvandesk::kMainWindowCaption));
+    // A desktop logging out (SIGTERM) or Ctrl+C ends like a closed window,
+    // from the moment the socket exists.
+    shell::QuitOnTerminationSignals();
     if (instance.activateRunning()) return 0;
     instance.listen();
 

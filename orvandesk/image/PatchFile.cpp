@@ -1,9 +1,9 @@
 #include "orvandesk/image/PatchFile.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
-#include <system_error>
+#include <vector>
+
+#include "common/platform/file/SafeFile.h"
 
 namespace orvan {
 
@@ -19,15 +19,11 @@ std::size_t ReadPatchBytes(std::span<const Byte> file, PatchHeaderBuf& header, P
 PatchFileResult LoadPatchFile(const std::filesystem::path& path, PatchHeaderBuf& header,
                               PatchCodeBuf& code) {
     PatchFileResult result;
-    std::error_code ec;
-    // A folder opens as a stream on some systems and then reads as empty.
-    if (std::filesystem::is_directory(path, ec)) return result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return result;
-    std::array<Byte, kPatchFileSize> content{};
-    in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size()));
-    if (in.bad()) return result;
-    const auto count = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    // Only a regular file: a folder reads as empty, a FIFO would block.
+    const platform::FileRead file = platform::ReadRegularFile(path, kPatchFileSize);
+    if (!file.error.empty()) return result;
+    const std::vector<Byte>& content = file.bytes;
+    const std::size_t count = content.size();
     result.bytes = ReadPatchBytes(std::span<const Byte>(content.data(), count), header, code);
     result.ok = true;
     return result;

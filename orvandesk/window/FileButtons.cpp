@@ -1,7 +1,11 @@
 #include "orvandesk/window/FileButtons.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+
+#include <filesystem>
 #include <optional>
 
 #include "common/shell/SkinPicture.h"
@@ -12,6 +16,10 @@
 namespace orvandesk {
 
 namespace {
+
+QString ShownPath(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path.string())));
+}
 
 // The chosen file. The dialog and the completion list of its name field (a
 // popup window of its own, which outlives the dialog) are off the screen
@@ -24,6 +32,9 @@ std::optional<QString> ChooseBinFile(QWidget& owner, const QString& name,
         dialog.setObjectName(name);
         dialog.setAcceptMode(mode);
         if (mode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
+        // The dialog would ask about the name typed, not the one written with
+        // ".bin" appended: saveBinTo asks.
+        if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setNameFilter(filter);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         chosen = dialog.selectedFiles().first();
@@ -73,9 +84,14 @@ void FileButtons::Btn_Save_0Click() {
 }
 
 void FileButtons::saveBinTo(const QString& chosen) {
-    const orvan::BinFileResult result = c_.session.SaveBin(chosen.toStdString());
-    // A refusal without text was already told by the session.
-    if (!result.ok && !result.message.empty()) c_.frame.RefreshFormMessagDialog(QString::fromStdString(result.message));
+    const std::filesystem::path written =
+        orvan::BinSavePath(std::filesystem::path(QFile::encodeName(chosen).toStdString()));
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(written, ec)) &&
+        !c_.frame.AskYesNo(c_.frame.languageText("Str833").arg(ShownPath(written)))) {
+        return;
+    }
+    showFailure(c_.session.SaveBin(chosen.toStdString()));
 }
 
 void FileButtons::Btn_Load_0Click() {
@@ -97,8 +113,30 @@ void FileButtons::Btn_Load_0Click() {
 }
 
 void FileButtons::loadBinFrom(const QString& path) {
-    const orvan::BinFileResult result = c_.session.LoadBin(path.toStdString());
-    if (!result.ok) c_.frame.RefreshFormMessagDialog(QString::fromStdString(result.message));
+    showFailure(c_.session.LoadBin(path.toStdString()));
+}
+
+void FileButtons::showFailure(const orvan::BinFileResult& result) {
+    if (result.ok) return;
+    const QString path = ShownPath(result.path);
+    const QString detail = QString::fromStdString(result.message);
+    switch (result.error) {
+        case orvan::BinFileError::CannotWrite:
+            c_.frame.RefreshFormMessagDialog(c_.frame.languageText("Str830").arg(path) +
+                                             QStringLiteral("\r\r") + detail);
+            break;
+        case orvan::BinFileError::NotRegularFile:
+            c_.frame.RefreshFormMessagDialog(c_.frame.languageText("Str831").arg(path));
+            break;
+        case orvan::BinFileError::CannotOpen:
+            c_.frame.RefreshFormMessagDialog(c_.frame.languageText("Str832").arg(path) +
+                                             QStringLiteral("\r\r") + detail);
+            break;
+        default:
+            // A refusal without text was already told by the session.
+            if (!detail.isEmpty()) c_.frame.RefreshFormMessagDialog(detail);
+            break;
+    }
 }
 
 }  // namespace orvandesk

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include "orvandesk/image/BinFile.h"
 #include "orvandesk/window/PageContext.h"
 
 namespace orvandesk {
@@ -23,12 +24,15 @@ public:
     void Btn_Save_0Click();
     void Btn_Load_0Click();
     // The second halves of save and load, once a file is chosen (tests call
-    // these directly, as the dialogs would).
+    // these directly, as the dialogs would). The save asks before replacing
+    // the file it writes (the chosen name with ".bin").
     void saveBinTo(const QString& chosen);
     void loadBinFrom(const QString& path);
 
 private:
     void confirmClick(int n);
+    // A failed save or load in the active language.
+    void showFailure(const orvan::BinFileResult& result);
 
     PageContext c_;
 };

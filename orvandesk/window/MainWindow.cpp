@@ -286,7 +286,11 @@ void TForm1::RefreshFormMessagDialog(const QString& text) {
 }
 
 bool TForm1::AskYesNoId(const char* id) {
-    QString text = languageText(id);
+    return AskYesNo(languageText(id));
+}
+
+bool TForm1::AskYesNo(const QString& question) {
+    QString text = question;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shell::AskYesNo(this, applicationTitle(), text, languageText("Str803"),

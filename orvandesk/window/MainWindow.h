@@ -86,6 +86,7 @@ public:
     // A message by its language text id.
     void ShowMessageId(const char* id) override;
     bool AskYesNoId(const char* id) override;
+    bool AskYesNo(const QString& text) override;
     // A text of the active language table.
     QString languageText(const char* id) const override;
     void HideAllMenu() override;

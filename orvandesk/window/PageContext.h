@@ -32,6 +32,8 @@ public:
     virtual void RefreshFormMessagDialog(const QString& text) = 0;
     // A Yes / No question by its language text id; true for Yes.
     virtual bool AskYesNoId(const char* id) = 0;
+    // A Yes / No question with a text of its own; true for Yes.
+    virtual bool AskYesNo(const QString& text) = 0;
     virtual QString languageText(const char* id) const = 0;
     // Covers or uncovers the five pages (the key dialogs use it).
     virtual void setOverlaysVisible(bool visible) = 0;

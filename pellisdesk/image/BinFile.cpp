@@ -1,7 +1,5 @@
 #include "pellisdesk/image/BinFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "common/platform/file/SafeFile.h"
@@ -30,15 +28,13 @@ std::optional<PellisDataParts> ParseBinBytes(std::span<const Byte> bytes) {
 BinLoad LoadBinFile(const std::filesystem::path& path) {
     BinLoad load;
     load.result.path = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        load.result.message = "Cannot open " + path.string();
+    // One byte more than the layout is enough to tell a longer file.
+    const platform::FileRead file = platform::ReadRegularFile(path, kPellisDataSize + 1);
+    if (!file.error.empty()) {
+        load.result.message = file.error;
         return load;
     }
-    // One byte more than the layout is enough to tell a longer file.
-    std::vector<Byte> bytes(kPellisDataSize + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    const std::vector<Byte>& bytes = file.bytes;
     load.parts = ParseBinBytes(bytes);
     if (!load.parts) {
         load.result.message = kBinSizeMessage;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +72,29 @@ TEST_F(OrvanBinFileTest, SaveFailureIsReported) {
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+TEST_F(OrvanBinFileTest, SaveKeepsModeAndLinksAndNeverFollowsALinkPlantedBesideIt) {
+    const WorkingImage image = Image();
+    const std::vector<Byte> bytes(image.begin(), image.end());
+    // A private backup reached through a link, and a dangling link planted at
+    // the temporary names a save might use.
+    fs::create_directories(dir_ / "real");
+    Write("real/backup.bin", std::vector<Byte>(2048, 0x11));
+    ::chmod((dir_ / "real" / "backup.bin").c_str(), 0600);
+    fs::create_symlink("real/backup.bin", dir_ / "backup.bin");
+    for (const char* planted : {"backup.bin.part", "backup.bin.tmp", ".backup.bin.part"})
+        fs::create_symlink(dir_ / "victim", dir_ / planted);
+
+    ASSERT_TRUE(SaveBinFile(dir_ / "backup", image).ok);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "backup.bin"));
+    EXPECT_EQ(Read(dir_ / "real" / "backup.bin"), bytes);
+    EXPECT_EQ(fs::status(dir_ / "real" / "backup.bin").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "victim")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5)
+        << "the link, the folder, the three planted links: no temporary file";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 1);
+}
+
 TEST_F(OrvanBinFileTest, LoadReadsBackWhatWasSaved) {
     const WorkingImage image = Image();
     ASSERT_TRUE(SaveBinFile(dir_ / "backup", image).ok);
@@ -107,6 +132,20 @@ TEST_F(OrvanBinFileTest, LoadOfAMissingFileSaysSo) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("nothing.bin"), std::string::npos);
     EXPECT_EQ(image, Image());
+}
+
+TEST_F(OrvanBinFileTest, LoadRefusesWhatIsNotARegularFileWithoutBlocking) {
+    // A FIFO with no writer: a plain open would wait for ever.
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.bin").c_str(), 0600), 0);
+    for (const fs::path& path : {dir_ / "pipe.bin", dir_, fs::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        WorkingImage image = Image();
+        const BinFileResult result = LoadBinFile(path, image);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, BinFileError::NotRegularFile);
+        EXPECT_NE(result.message.find(path.string()), std::string::npos);
+        EXPECT_EQ(image, Image());
+    }
 }
 
 TEST_F(OrvanBinFileTest, ShortAndLongFiles) {

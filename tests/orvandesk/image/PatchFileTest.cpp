@@ -1,6 +1,7 @@
 // The patch code file reader: what a file of each length fills.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,10 @@ TEST(OrvanPatchFile, AFileThatCannotBeReadLeavesTheBuffersAlone) {
     code.fill(0xDD);
     EXPECT_FALSE(LoadPatchFile(dir / "missing.bin", header, code).ok);
     EXPECT_FALSE(LoadPatchFile(dir, header, code).ok);
+    // A FIFO with no writer is refused, not waited on.
+    std::filesystem::remove(dir / "pipe.bin");
+    ASSERT_EQ(::mkfifo((dir / "pipe.bin").c_str(), 0600), 0);
+    EXPECT_FALSE(LoadPatchFile(dir / "pipe.bin", header, code).ok);
     EXPECT_EQ(header[0], 0xEE);
     EXPECT_EQ(code[0], 0xDD);
 

@@ -51,6 +51,7 @@ const std::set<int> kUsedIds = Union({
     {620, 621},           Range(700, 707), Range(800, 805),
     {810, 811, 816},
     {820, 821},
+    Range(830, 833),
 });
 
 // Ids each table leaves out on purpose (index = table - 1).

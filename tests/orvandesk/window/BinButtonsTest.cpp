@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "common/shell/window/BusyWindow.h"
+#include <sys/stat.h>
 
 #include "orvandesk/image/ImageLayout.h"
 #include "tests/orvandesk/window/WindowFixture.h"
@@ -130,6 +131,45 @@ TEST_F(BinButtonsTest, SavingAlwaysAppendsTheExtension) {
     EXPECT_TRUE(QFile::exists(path("backup.bin")));
     window->files().saveBinTo(path("backup.bin"));
     EXPECT_TRUE(QFile::exists(path("backup.bin.bin")));
+}
+
+TEST_F(BinButtonsTest, TheOverwriteQuestionIsAboutTheFileWritten) {
+    startConnected();
+    // "backup" typed: backup.bin is what would be replaced.
+    for (const char* name : {"backup", "backup.bin"}) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    modals.answers.push_back(false);
+    window->files().saveBinTo(path("backup"));
+    ASSERT_EQ(modals.questions.size(), 1u);
+    EXPECT_EQ(modals.questions[0], text("Str833").arg(path("backup.bin")));
+    EXPECT_EQ(ReadAll(path("backup.bin")), "old") << "No keeps the file";
+    EXPECT_TRUE(sentCommands().empty()) << "and nothing is read";
+
+    window->files().saveBinTo(path("backup"));
+    EXPECT_EQ(modals.questions.size(), 2u);
+    EXPECT_EQ(ReadAll(path("backup.bin")).size(), 2048);
+    EXPECT_EQ(ReadAll(path("backup")), "old");
+
+    window->files().saveBinTo(path("new"));
+    EXPECT_EQ(modals.questions.size(), 2u) << "nothing to replace, nothing asked";
+    EXPECT_TRUE(modals.messages.empty());
+}
+
+TEST_F(BinButtonsTest, FilesThatCannotBeUsedAreNamedInTheActiveLanguage) {
+    startConnected();
+    ASSERT_EQ(::mkfifo(path("pipe.bin").toLocal8Bit().constData(), 0600), 0);
+    // A FIFO with no writer: the load says so at once instead of waiting.
+    window->files().loadBinFrom(path("pipe.bin"));
+    window->files().saveBinTo(path("no-folder/backup"));
+    ASSERT_EQ(modals.messages.size(), 2u);
+    EXPECT_EQ(modals.messages[0], text("Str831").arg(path("pipe.bin")));
+    EXPECT_TRUE(modals.messages[1].startsWith(text("Str830").arg(path("no-folder/backup.bin"))))
+        << modals.messages[1].toStdString();
+    EXPECT_FALSE(session->loading());
+    EXPECT_TRUE(find("Disable_All_1")->isHidden());
 }
 
 TEST_F(BinButtonsTest, WithoutAMouseTheButtonsOnlySaySo) {
