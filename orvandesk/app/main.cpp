@@ -15,6 +15,7 @@
 #include "common/platform/hidraw/HidrawHotplug.h"
 #include "common/platform/hidraw/HidrawSystem.h"
 #include "common/platform/pointer/DesktopPointer.h"
+#include "common/shell/probe/DesktopProbe.h"
 #include "common/shell/window/SingleInstance.h"
 #include "orvandesk/app/DeviceEnvironment.h"
 #include "orvandesk/app/SimulatorPanel.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      &orvandesk::TForm1::activateFromSecondStart);
     window.show();
+    shell::AttachDesktopProbe(window);
     // The simulator's window alone does not keep the program running.
     session.startDetection();
 
