@@ -3,6 +3,7 @@
 // closing.
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 
@@ -270,6 +271,27 @@ TEST_F(WindowTest, TheBusyWindowCentresOverTheMainWindow) {
     EXPECT_TRUE(busy->isVisible());
     window->hideBusy();
     EXPECT_FALSE(busy->isVisible());
+}
+
+// A program that idles all day must not wake twenty times a second to
+// animate a window nobody sees.
+TEST_F(WindowTest, TheBusyWindowAnimatesOnlyWhileShown) {
+    start();
+    shell::TFormLoadingUI* busy = window->busyWindow();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_FALSE(busy->animating());
+    window->showBusy();
+    EXPECT_TRUE(busy->animating());
+    const int before = busy->frame();
+    QElapsedTimer waited;
+    waited.start();
+    while (busy->frame() == before && waited.elapsed() < 10000) QTest::qWait(10);
+    EXPECT_NE(busy->frame(), before);
+    window->hideBusy();
+    EXPECT_FALSE(busy->animating());
+    const int hidden = busy->frame();
+    QTest::qWait(150);
+    EXPECT_EQ(busy->frame(), hidden);
 }
 
 }  // namespace
