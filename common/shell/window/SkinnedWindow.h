@@ -49,6 +49,9 @@ public:
     void makeShaped();
     // Takes the window's outline from the background picture again.
     void reshape();
+    // The outline. It shapes the native window only: as a widget mask it
+    // would cut every repaint of the window into one rectangle per scan line.
+    const QRegion& mask() const { return shape_; }
 
     // --- Overlays: registered once, shown and hidden together.
     BlockingOverlay* addOverlay(QWidget* page, const QString& name);
@@ -83,9 +86,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyShape();
+
     ResourceStore store_;
     QString background_;
     QRegion shape_;
