@@ -216,18 +216,18 @@ def clicks(env, cmd, program, repeats, settle_ms):
         steps += [f"click:{a}", "wait:50", f"click:{b}", "wait:50"]
     steps.append("quit")
     _, lines = run_probe(cmd, env.vars("xcb", ",".join(steps)), settle_ms / 1000 + 120)
-    out = {"to other": ([], []), "back": ([], []), "settings": ([], [])}
+    out = {"to other": ([], [], []), "back": ([], [], []), "settings": ([], [], [])}
     for words in lines:
         if words[1] == "missing":
             print(f"  probe: no control named {words[2]}")
         if words[1] != "click":
             continue
-        name, handler, repaint = words[2], int(words[3]) / 1000, int(words[4]) / 1000
+        name = words[2]
         key = {there: "to other", back: "back"}.get(name, "settings" if name in (a, b) else None)
         if key:
-            out[key][0].append(handler)
-            if repaint >= 0:
-                out[key][1].append(repaint)
+            for i, us in enumerate(words[3:6]):
+                if int(us) >= 0:
+                    out[key][i].append(int(us) / 1000)
     return out
 
 
@@ -302,15 +302,14 @@ def main():
             c = res["clicks"]
             frame = "one 60 Hz frame is 16.7 ms"
             print(f"\n{name}, clicks under Xvfb (min / median / max; {frame})\n")
-            print("| click | to handler return | to repaint flushed | target |")
-            print("|---|---|---|---|")
-            print(f"| language switch to language 2 | {fmt(stats(c['to other'][0]), 'ms', 2)} | "
-                  f"{fmt(stats(c['to other'][1]), 'ms', 2)} | {TARGETS['language switch']} |")
-            print(f"| language switch back to 1 | {fmt(stats(c['back'][0]), 'ms', 2)} | "
-                  f"{fmt(stats(c['back'][1]), 'ms', 2)} | {TARGETS['language switch']} |")
-            print(f"| settings click (report sent inside the handler) | "
-                  f"{fmt(stats(c['settings'][0]), 'ms', 2)} | "
-                  f"{fmt(stats(c['settings'][1]), 'ms', 2)} | {TARGETS['settings click']} |")
+            print("| click | to first report | to handler return | to repaint flushed | target |")
+            print("|---|---|---|---|---|")
+            for key, what, target in (
+                    ("to other", "language switch to language 2", TARGETS["language switch"]),
+                    ("back", "language switch back to 1", TARGETS["language switch"]),
+                    ("settings", "settings click (current DPI level)", TARGETS["settings click"])):
+                handler, repaint, report = (fmt(stats(v), "ms", 2) for v in c[key])
+                print(f"| {what} | {report} | {handler} | {repaint} | {target} |")
             print()
     finally:
         env.close()

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "common/platform/hidraw/HidrawHotplug.h"
 #include "common/platform/hidraw/HidrawSystem.h"
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     instance.listen();
 
     orvandesk::DeviceEnvironment devices = orvandesk::MakeDeviceEnvironment(parser.isSet(simulate));
+    devices.hid = shell::WatchHidForDesktopProbe(devices.hid);
 
     // The detection timer keeps in step with a scaled clock.
     orvan::OrvanSession session(devices.hid, *devices.clock,
@@ -85,6 +89,11 @@ int main(int argc, char** argv) {
                      &orvandesk::TForm1::activateFromSecondStart);
     window.show();
     shell::AttachDesktopProbe(window);
+#if defined(__GLIBC__)
+    // A program that idles all day: what start-up built and dropped again
+    // (decoding, the passes) goes back to the system once the window is up.
+    QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
     // The simulator's window alone does not keep the program running.
     session.startDetection();
 

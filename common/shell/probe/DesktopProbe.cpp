@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -21,6 +22,43 @@ int64_t MonotonicNs() {
 
 // How long without a repaint ends a click's measurement.
 constexpr int kQuietMs = 150;
+
+// The first feature report sent since the last click started (0: none yet).
+std::atomic<int64_t> firstReportNs{0};
+
+class WatchedHandle final : public platform::HidHandle {
+public:
+    explicit WatchedHandle(platform::HidHandlePtr inner) : inner_(std::move(inner)) {}
+    bool attributes(platform::HidAttributes& out) override { return inner_->attributes(out); }
+    bool capabilities(platform::HidCaps& out) override { return inner_->capabilities(out); }
+    bool setFeature(std::span<const uint8_t> report) override {
+        int64_t none = 0;
+        firstReportNs.compare_exchange_strong(none, MonotonicNs());
+        return inner_->setFeature(report);
+    }
+    bool getFeature(std::span<uint8_t> report) override { return inner_->getFeature(report); }
+    bool readInput(std::span<uint8_t> buffer) override { return inner_->readInput(buffer); }
+    void cancelRead() override { inner_->cancelRead(); }
+
+private:
+    platform::HidHandlePtr inner_;
+};
+
+class WatchedHid final : public platform::HidSystem {
+public:
+    explicit WatchedHid(std::shared_ptr<platform::HidSystem> inner) : inner_(std::move(inner)) {}
+    std::vector<std::string> enumerate() override { return inner_->enumerate(); }
+    platform::HidHandlePtr open(const std::string& path, platform::HidAccess access) override {
+        platform::HidHandlePtr handle = inner_->open(path, access);
+        return handle ? std::make_shared<WatchedHandle>(std::move(handle)) : nullptr;
+    }
+    std::vector<std::string> inaccessible(uint16_t vendorId, uint16_t productId) override {
+        return inner_->inaccessible(vendorId, productId);
+    }
+
+private:
+    std::shared_ptr<platform::HidSystem> inner_;
+};
 
 class Probe : public QObject {
 public:
@@ -62,7 +100,9 @@ private:
         }
         if (clickStart_ != 0) {
             lastRepaint_ = ns;
-            quiet_.start(kQuietMs);
+            // Repaints inside the handler (it may pump events) count, but the
+            // measurement ends only after it has returned.
+            if (handlerDone_ != 0) quiet_.start(kQuietMs);
         }
     }
 
@@ -92,12 +132,15 @@ private:
         }
         clickName_ = name;
         lastRepaint_ = 0;
+        handlerDone_ = 0;
         quiet_.setSingleShot(true);
         quiet_.disconnect();
         connect(&quiet_, &QTimer::timeout, this, [this] { clickDone(); });
         const QPointF local(target->width() / 2.0, target->height() / 2.0);
         const QPointF global = target->mapToGlobal(local);
         QPointer<QWidget> guard(target);
+        // Nothing else runs between these two: the report's mark is ours.
+        firstReportNs = 0;
         clickStart_ = MonotonicNs();
         QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -112,10 +155,11 @@ private:
     }
 
     void clickDone() {
-        const auto us = [this](int64_t ns) { return (ns - clickStart_) / 1000; };
-        std::fprintf(stderr, "probe click %s %lld %lld\n", qPrintable(clickName_),
-                     static_cast<long long>(us(handlerDone_)),
-                     static_cast<long long>(lastRepaint_ != 0 ? us(lastRepaint_) : -1));
+        const auto us = [this](int64_t ns) {
+            return static_cast<long long>(ns != 0 ? (ns - clickStart_) / 1000 : -1);
+        };
+        std::fprintf(stderr, "probe click %s %lld %lld %lld\n", qPrintable(clickName_),
+                     us(handlerDone_), us(lastRepaint_), us(firstReportNs.load()));
         std::fflush(stderr);
         clickStart_ = 0;
         next();
@@ -134,6 +178,12 @@ private:
 };
 
 }  // namespace
+
+std::shared_ptr<platform::HidSystem> WatchHidForDesktopProbe(
+    std::shared_ptr<platform::HidSystem> hid) {
+    if (qEnvironmentVariableIsEmpty("GM_DESKTOP_PROBE") || !hid) return hid;
+    return std::make_shared<WatchedHid>(std::move(hid));
+}
 
 void AttachDesktopProbe(QWidget& window) {
     const QString script = qEnvironmentVariable("GM_DESKTOP_PROBE");
