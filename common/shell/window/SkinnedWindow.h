@@ -24,10 +24,11 @@ namespace shell {
 QRegion VisibleRegion(const QImage& picture);
 
 // A transparent label over a whole page that takes every click, so nothing
-// below it can start a second sequence.
+// below it can start a second sequence. It draws nothing, so showing and
+// hiding it (around every settings click) repaints nothing either.
 class BlockingOverlay : public QLabel {
 public:
-    explicit BlockingOverlay(QWidget* parent) : QLabel(parent) {}
+    explicit BlockingOverlay(QWidget* parent) : QLabel(parent) { setUpdatesEnabled(false); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
