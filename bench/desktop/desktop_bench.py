@@ -153,16 +153,18 @@ def tasks(pid):
 
 
 def sample(pid):
-    """CPU time (ns) and context switches summed over the threads, RSS (kB)."""
-    cpu = switches = 0
+    """Per thread: CPU time (ns) and context switches; and the RSS (kB)."""
+    threads = {}
     for tid in tasks(pid):
         try:
             with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
-                cpu += int(f.read().split()[0])
+                cpu = int(f.read().split()[0])
+            switches = 0
             with open(f"/proc/{pid}/task/{tid}/status") as f:
                 for line in f:
                     if "ctxt_switches" in line:
                         switches += int(line.split()[1])
+            threads[tid] = (cpu, switches)
         except OSError:
             pass
     rss = 0
@@ -170,7 +172,18 @@ def sample(pid):
         for line in f:
             if line.startswith("VmRSS:"):
                 rss = int(line.split()[1])
-    return cpu, switches, rss
+    return threads, rss
+
+
+def since(now, before):
+    """CPU ns and switches between two samples; a thread that started in
+    between counts from zero, one that ended loses its last part."""
+    cpu = switches = 0
+    for tid, (c, s) in now.items():
+        c0, s0 = before.get(tid, (0, 0))
+        cpu += c - c0
+        switches += s - s0
+    return cpu, switches
 
 
 def idle(env, commands, seconds, settle):
@@ -184,16 +197,16 @@ def idle(env, commands, seconds, settle):
         slices = max(3, min(6, int(seconds // 5)))
         length = seconds / slices
         result = {name: {"cpu": [], "wake": [], "rss": []} for name in procs}
-        before = {name: sample(p.pid) for name, p in procs.items()}
+        before = {name: sample(p.pid)[0] for name, p in procs.items()}
         for _ in range(slices):
             time.sleep(length)
             for name, p in procs.items():
-                cpu, sw, rss = sample(p.pid)
-                cpu0, sw0, _ = before[name]
-                result[name]["cpu"].append((cpu - cpu0) / 1e6 * 60.0 / length)
-                result[name]["wake"].append((sw - sw0) / length)
+                threads, rss = sample(p.pid)
+                cpu, sw = since(threads, before[name])
+                result[name]["cpu"].append(cpu / 1e6 * 60.0 / length)
+                result[name]["wake"].append(sw / length)
                 result[name]["rss"].append(rss / 1024.0)
-                before[name] = (cpu, sw, rss)
+                before[name] = threads
         return result
     finally:
         for p in procs.values():
