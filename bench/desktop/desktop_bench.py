@@ -238,9 +238,13 @@ def clicks(env, cmd, program, repeats, settle_ms):
         name = words[2]
         key = {there: "to other", back: "back"}.get(name, "settings" if name in (a, b) else None)
         if key:
-            for i, us in enumerate(words[3:6]):
-                if int(us) >= 0:
-                    out[key][i].append(int(us) / 1000)
+            handler, repaint = int(words[3]), int(words[4])
+            out[key][0].append(handler / 1000)
+            # Done when the handler has returned and its last repaint is
+            # flushed (a handler that pumps events repaints inside).
+            out[key][1].append(max(handler, repaint) / 1000)
+            if len(words) > 5 and int(words[5]) >= 0:
+                out[key][2].append(int(words[5]) / 1000)
     return out
 
 
@@ -315,7 +319,7 @@ def main():
             c = res["clicks"]
             frame = "one 60 Hz frame is 16.7 ms"
             print(f"\n{name}, clicks under Xvfb (min / median / max; {frame})\n")
-            print("| click | to first report | to handler return | to repaint flushed | target |")
+            print("| click | to first report | to handler return | to repaint done | target |")
             print("|---|---|---|---|---|")
             for key, what, target in (
                     ("to other", "language switch to language 2", TARGETS["language switch"]),
