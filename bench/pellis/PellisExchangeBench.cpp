@@ -58,7 +58,7 @@ enum class Direction { Read, Write };
 
 void Transfer(benchmark::State& state, Direction direction, uint32_t latencyMs) {
     platform::SteadyClock clock;
-    auto hid = std::make_shared<platform::SimulatedHidSystem>(clock);
+    auto hid = std::make_shared<platform::SimulatedHidSystem>(clock, platform::TrafficLog::Kept);
     auto mouse = sim::plugPellisMouse(*hid, Data(), sim::PellisMouse::FlashOptions());
     device::DeviceLink link(hid, device::quietHost(), pellis::kProbes);
     pellis::PellisDevice device(link);

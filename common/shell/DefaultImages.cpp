@@ -6,9 +6,9 @@ namespace shell {
 
 QSize LoadSkinBackground(Controls& controls, const ResourceStore& store, const QString& control,
                          const QString& picture) {
-    const QPixmap background = store.image(picture);
+    const QSize size = store.imageSize(picture);
     if (QWidget* base = controls.find(control)) ShowPicture(base, picture, store);
-    return background.size();
+    return size;
 }
 
 void PictureLoader::one(const QString& control, const QString& picture) {

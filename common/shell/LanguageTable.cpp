@@ -79,6 +79,9 @@ LanguageSettings ParseLanguageTable(std::string_view bytes) {
 void LanguageTables::setTable(int n, std::string_view bytes) {
     if (n < 1 || n > kCount) return;
     tables_[n - 1] = ParseLanguageTable(bytes);
+    texts_[n - 1].clear();
+    ids_.clear();
+    idsBuilt_ = false;
 }
 
 void LanguageTables::setActive(int n) {
@@ -87,7 +90,13 @@ void LanguageTables::setActive(int n) {
 
 std::u16string LanguageTables::text(int n, std::string_view id) const {
     if (n < 1 || n > kCount) return {};
-    return tables_[n - 1].value(SectionOf(n), id).value_or(std::u16string());
+    auto& known = texts_[n - 1];
+    auto it = known.find(std::string(id));
+    if (it == known.end()) {
+        it = known.emplace(id, tables_[n - 1].value(SectionOf(n), id).value_or(std::u16string()))
+                 .first;
+    }
+    return it->second;
 }
 
 std::u16string LanguageTables::LanguageText(std::string_view id) const {
@@ -96,15 +105,19 @@ std::u16string LanguageTables::LanguageText(std::string_view id) const {
 
 std::string LanguageTables::FindTextId(std::u16string_view wanted) const {
     if (wanted.empty()) return {};
-    std::string found;
-    for (int n = 1; n <= kCount; ++n) {
-        for (int number = 0; number <= 800; ++number) {
-            std::string id = "Str" + std::to_string(number);
-            auto v = tables_[n - 1].value(SectionOf(n), id);
-            if (v && *v == wanted) found = id;
+    if (!idsBuilt_) {
+        // The same order as a search: a later match replaces an earlier one.
+        for (int n = 1; n <= kCount; ++n) {
+            for (int number = 0; number <= 800; ++number) {
+                std::string id = "Str" + std::to_string(number);
+                if (auto v = tables_[n - 1].value(SectionOf(n), id); v && !v->empty())
+                    ids_[*v] = std::move(id);
+            }
         }
+        idsBuilt_ = true;
     }
-    return found;
+    const auto it = ids_.find(std::u16string(wanted));
+    return it != ids_.end() ? it->second : std::string();
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/shell/SettingsTable.h"
@@ -47,6 +48,11 @@ public:
 private:
     std::array<LanguageSettings, kCount> tables_;
     int active_ = 1;
+    // The tables do not change between languages: answers are kept until a
+    // table is replaced (window thread only, as the passes that ask).
+    mutable std::array<std::unordered_map<std::string, std::u16string>, kCount> texts_;
+    mutable std::unordered_map<std::u16string, std::string> ids_;
+    mutable bool idsBuilt_ = false;
 };
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 
 namespace shell {
 
@@ -50,10 +51,36 @@ QPixmap ResourceStore::image(const QString& name) const {
     return {};
 }
 
+QSize ResourceStore::imageSize(const QString& name) const {
+    const QString key = Key(name);
+    if (auto it = pictures_.constFind(key); it != pictures_.constEnd()) return it->size();
+    if (auto it = sizes_.constFind(key); it != sizes_.constEnd()) return *it;
+    QSize size;
+    if (auto it = inserted_.constFind(key); it != inserted_.constEnd()) {
+        QByteArray bytes = *it;
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "PNG");
+        size = reader.size();
+    } else if (auto path = paths_.constFind(key); path != paths_.constEnd()) {
+        QImageReader reader(*path, "PNG");
+        size = reader.size();
+    } else {
+        report(name);
+        return QSize(0, 0);
+    }
+    if (!size.isValid()) {
+        if (problems_ != nullptr) problems_->unreadablePicture(name.toStdString());
+        return QSize(0, 0);
+    }
+    sizes_.insert(key, size);
+    return size;
+}
+
 void ResourceStore::insert(const QString& name, const QByteArray& bytes) {
     const QString key = Key(name);
     inserted_.insert(key, bytes);
     pictures_.remove(key);
+    sizes_.remove(key);
 }
 
 void ResourceStore::insertImage(const QString& name, const QImage& image) {

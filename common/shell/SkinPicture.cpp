@@ -15,14 +15,33 @@ SkinPicture::SkinPicture(QWidget* parent) : QWidget(parent) {
 void SkinPicture::setPicture(const QString& name, const QPixmap& picture) {
     name_ = name;
     picture_ = picture;
+    source_ = nullptr;
     if (!picture_.isNull()) resize(picture_.size());
     update();
 }
 
+void SkinPicture::setPicture(const QString& name, const ResourceStore& store) {
+    name_ = name;
+    picture_ = QPixmap();
+    const QSize size = store.imageSize(name);
+    source_ = size.isEmpty() ? nullptr : &store;
+    if (!size.isEmpty()) resize(size);
+    update();
+}
+
+const QPixmap& SkinPicture::picture() const {
+    if (source_ != nullptr) {
+        picture_ = source_->image(name_);
+        source_ = nullptr;
+    }
+    return picture_;
+}
+
 void SkinPicture::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    const QPixmap& shown = picture();
+    if (shown.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, shown);
 }
 
 void SkinPicture::mousePressEvent(QMouseEvent* event) {
@@ -44,10 +63,10 @@ void SkinPicture::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ShowPicture(QWidget* control, const QString& name, const ResourceStore& store) {
     if (control == nullptr) return;
-    const QPixmap picture = store.image(name);
     if (auto* skin = qobject_cast<SkinPicture*>(control)) {
-        skin->setPicture(name, picture);
+        skin->setPicture(name, store);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QPixmap picture = store.image(name);
         label->setPixmap(picture);
         label->setProperty("pictureName", name);
         if (!picture.isNull()) label->resize(picture.size());

@@ -2,7 +2,8 @@
 // A picture control of the skin: shows one resource picture at its natural
 // size and remembers the resource's name, so the state of a button can be read
 // back (tests, the window's own rules). Fully transparent pixels show what lies
-// below.
+// below. A picture given by name is decoded when it is first painted (or
+// asked for): pages and language sets nobody opens cost no memory.
 
 #include <QPixmap>
 #include <QString>
@@ -19,8 +20,12 @@ public:
 
     // Shows the picture and takes its size (an empty picture keeps the size).
     void setPicture(const QString& name, const QPixmap& picture);
+    // The same from the store, decoded later; the size comes from the header.
+    void setPicture(const QString& name, const ResourceStore& store);
     const QString& pictureName() const { return name_; }
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
+    // True while a picture given by name has not been needed yet.
+    bool decodePending() const { return source_ != nullptr; }
 
 signals:
     void pressed();
@@ -35,7 +40,9 @@ protected:
 
 private:
     QString name_;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    // Set while the picture is still to be decoded from it.
+    mutable const ResourceStore* source_ = nullptr;
 };
 
 // Gives a picture control (a SkinPicture, or a plain QLabel) the named picture

@@ -11,10 +11,14 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "common/platform/hidraw/HidrawHotplug.h"
 #include "common/platform/hidraw/HidrawSystem.h"
 #include "common/platform/pointer/DesktopPointer.h"
+#include "common/shell/probe/DesktopProbe.h"
 #include "common/shell/window/SingleInstance.h"
 #include "orvandesk/app/DeviceEnvironment.h"
 #include "orvandesk/app/SimulatorPanel.h"
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
     instance.listen();
 
     orvandesk::DeviceEnvironment devices = orvandesk::MakeDeviceEnvironment(parser.isSet(simulate));
+    devices.hid = shell::WatchHidForDesktopProbe(devices.hid);
 
     // The detection timer keeps in step with a scaled clock.
     orvan::OrvanSession session(devices.hid, *devices.clock,
@@ -86,6 +91,12 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      &orvandesk::TForm1::activateFromSecondStart);
     window.show();
+    shell::AttachDesktopProbe(window);
+#if defined(__GLIBC__)
+    // A program that idles all day: what start-up built and dropped again
+    // (decoding, the passes) goes back to the system once the window is up.
+    QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
     // The simulator's window alone does not keep the program running.
     session.startDetection();
 

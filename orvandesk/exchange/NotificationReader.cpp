@@ -9,9 +9,9 @@
 namespace orvan {
 
 namespace {
-// How often the reader looks again while it must not read (no handle, or a
-// status refresh in progress). Real time: it is only idling.
-constexpr auto kIdlePoll = std::chrono::milliseconds(50);
+// How soon the reader looks again while a status refresh reads from the mouse.
+// Real time: it is only waiting for the refresh's one transfer.
+constexpr auto kRefreshPoll = std::chrono::milliseconds(50);
 constexpr uint32_t kSettleMs = 200;
 }  // namespace
 
@@ -19,10 +19,19 @@ NotificationReader::NotificationReader(device::DeviceLink& link, platform::Clock
                                        std::atomic<bool>& statusRefresh, Hooks hooks)
     : link_(link), clock_(clock), statusRefresh_(statusRefresh), hooks_(std::move(hooks)) {}
 
-NotificationReader::~NotificationReader() { stop(); }
+NotificationReader::~NotificationReader() {
+    stop();
+}
 
 void NotificationReader::start() {
-    if (thread_.joinable()) return;
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(signal_->mutex);
+            ++signal_->wakeups;
+        }
+        signal_->wake.notify_all();
+        return;
+    }
     signal_->stopping = false;
     thread_ = std::thread([this] {
         platform::lowerCurrentThreadPriority();
@@ -44,14 +53,25 @@ void NotificationReader::stop() {
 void NotificationReader::run() {
     std::vector<uint8_t> report;
     while (!signal_->stopping) {
-        if (statusRefresh_ || !link_.hasNotifyHandle()) {
+        uint64_t seen = 0;
+        {
+            std::lock_guard lock(signal_->mutex);
+            seen = signal_->wakeups;
+        }
+        ++looks_;
+        if (statusRefresh_) {
             idle();
+            continue;
+        }
+        // No handle, or a read that failed (cancelled, unplugged, replaced):
+        // nothing to read until the link is opened again and read from.
+        if (!link_.hasNotifyHandle()) {
+            sleep(seen);
             continue;
         }
         report.assign(link_.notificationLength(), 0);
         if (!link_.ReadNotification(report)) {
-            // Cancelled, unplugged or replaced: look again shortly.
-            idle();
+            sleep(seen);
             continue;
         }
         handle(report.data(), report.size());
@@ -61,12 +81,22 @@ void NotificationReader::run() {
 void NotificationReader::handle(const uint8_t* report, size_t length) {
     if (length < 4 || report[0] != device::REPORT_NOTIFY) return;
     switch (report[3]) {
-        case 1: dpiEvent1_ = true; return;
-        case 2: dpiEvent2_ = true; return;
-        case 4: dpiEvent4_ = true; return;
-        case kProfileEvent: profileEvent_ = true; return;
-        case kRelease: break;
-        default: return;
+        case 1:
+            dpiEvent1_ = true;
+            return;
+        case 2:
+            dpiEvent2_ = true;
+            return;
+        case 4:
+            dpiEvent4_ = true;
+            return;
+        case kProfileEvent:
+            profileEvent_ = true;
+            return;
+        case kRelease:
+            break;
+        default:
+            return;
     }
     for (std::atomic<bool>* flag : {&dpiEvent1_, &dpiEvent2_, &dpiEvent4_}) {
         if (!*flag || signal_->stopping) continue;
@@ -81,9 +111,14 @@ void NotificationReader::handle(const uint8_t* report, size_t length) {
     }
 }
 
+void NotificationReader::sleep(uint64_t seen) {
+    std::unique_lock lock(signal_->mutex);
+    signal_->wake.wait(lock, [&] { return signal_->stopping.load() || signal_->wakeups != seen; });
+}
+
 void NotificationReader::idle() {
     std::unique_lock lock(signal_->mutex);
-    signal_->wake.wait_for(lock, kIdlePoll, [&] { return signal_->stopping.load(); });
+    signal_->wake.wait_for(lock, kRefreshPoll, [&] { return signal_->stopping.load(); });
 }
 
 void NotificationReader::pause(uint32_t ms) {

@@ -30,7 +30,7 @@ struct HidBench {
     platform::VirtualClock clock;
     // Shared, as the code under test keeps the system it was given.
     std::shared_ptr<platform::SimulatedHidSystem> hid =
-        std::make_shared<platform::SimulatedHidSystem>(clock);
+        std::make_shared<platform::SimulatedHidSystem>(clock, platform::TrafficLog::Kept);
 
     // The traffic log: feature reports since the last clearTraffic().
     std::vector<std::string> log() const { return hid->featureLog(); }

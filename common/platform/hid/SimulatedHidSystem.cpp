@@ -22,8 +22,9 @@ class SimHandle;
 }  // namespace
 
 struct SimulatedHidSystem::State {
-    explicit State(Clock& c) : clock(c) {}
+    State(Clock& c, TrafficLog l) : clock(c), keepTraffic(l == TrafficLog::Kept) {}
     Clock& clock;
+    const bool keepTraffic;
     // One lock for devices, handles and the log; device calls run under it,
     // so a device sees one call at a time.
     mutable std::recursive_mutex mutex;
@@ -59,7 +60,9 @@ struct SimulatedHidSystem::State {
     }
 
     void log(HidTraffic::Kind kind, bool ok, std::span<const uint8_t> bytes) {
-        traffic.push_back({clock.nowMs(), kind, ok, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+        if (!keepTraffic) return;
+        traffic.push_back(
+            {clock.nowMs(), kind, ok, std::vector<uint8_t>(bytes.begin(), bytes.end())});
     }
 
     void unplugNow(const SimulatedHidDevice* device);
@@ -70,8 +73,8 @@ namespace {
 
 class SimHandle final : public HidHandle {
 public:
-    SimHandle(std::shared_ptr<SimulatedHidSystem::State> state, std::shared_ptr<SimulatedHidDevice> device,
-              HidAccess access)
+    SimHandle(std::shared_ptr<SimulatedHidSystem::State> state,
+              std::shared_ptr<SimulatedHidDevice> device, HidAccess access)
         : state_(std::move(state)), device_(std::move(device)), access_(access) {}
 
     bool attributes(HidAttributes& out) override {
@@ -149,13 +152,15 @@ private:
 }  // namespace
 
 void SimulatedHidSystem::State::unplugNow(const SimulatedHidDevice* device) {
-    slots.erase(std::remove_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.device.get() == device; }),
+    slots.erase(std::remove_if(slots.begin(), slots.end(),
+                               [&](const Slot& s) { return s.device.get() == device; }),
                 slots.end());
     for (auto& weak : handles)
         if (auto h = weak.lock(); h && h->device() == device) h->markGone();
 }
 
-void SimulatedHidSystem::State::deliver(const SimulatedHidDevice* device, const std::vector<uint8_t>& report) {
+void SimulatedHidSystem::State::deliver(const SimulatedHidDevice* device,
+                                        const std::vector<uint8_t>& report) {
     log(HidTraffic::Kind::Input, true, report);
     for (auto& weak : handles)
         if (auto h = weak.lock(); h && h->device() == device) h->push(report);
@@ -171,7 +176,8 @@ std::string hexBytes(std::span<const uint8_t> bytes) {
     return out;
 }
 
-SimulatedHidSystem::SimulatedHidSystem(Clock& clock) : clock_(clock), state_(std::make_shared<State>(clock)) {}
+SimulatedHidSystem::SimulatedHidSystem(Clock& clock, TrafficLog log)
+    : clock_(clock), state_(std::make_shared<State>(clock, log)) {}
 
 SimulatedHidSystem::~SimulatedHidSystem() {
     std::lock_guard lock(state_->mutex);
@@ -217,8 +223,8 @@ std::vector<std::string> SimulatedHidSystem::featureLog() const {
     std::vector<std::string> lines;
     for (const auto& t : state_->traffic) {
         if (t.kind == HidTraffic::Kind::Input) continue;
-        lines.push_back((t.kind == HidTraffic::Kind::SetFeature ? "set " : "get ") + hexBytes(t.bytes) +
-                        (t.ok ? "" : " (failed)"));
+        lines.push_back((t.kind == HidTraffic::Kind::SetFeature ? "set " : "get ") +
+                        hexBytes(t.bytes) + (t.ok ? "" : " (failed)"));
     }
     return lines;
 }

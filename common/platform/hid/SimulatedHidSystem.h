@@ -1,8 +1,8 @@
 #pragma once
 // In-process HID devices for tests and for running without hardware. Devices
 // can be plugged and unplugged at any time (also scheduled on the clock, for
-// a device that restarts), and every report that crosses is kept in a
-// traffic log.
+// a device that restarts). Tests ask for a traffic log that keeps every report
+// that crosses; the programs' --simulate keeps none, as it runs all day.
 
 #include <condition_variable>
 #include <cstdint>
@@ -47,9 +47,11 @@ struct HidTraffic {
 // "40 0D 00 00 00 00 00 00": the usual way tests compare reports.
 std::string hexBytes(std::span<const uint8_t> bytes);
 
+enum class TrafficLog { Off, Kept };
+
 class SimulatedHidSystem final : public HidSystem {
 public:
-    explicit SimulatedHidSystem(Clock& clock);
+    explicit SimulatedHidSystem(Clock& clock, TrafficLog log = TrafficLog::Off);
     ~SimulatedHidSystem() override;
 
     // Returns the device path.
@@ -63,6 +65,7 @@ public:
     // Delivers an input report to every read/write handle open on the device.
     void sendInput(const SimulatedHidDevice* device, std::vector<uint8_t> report);
 
+    // Empty unless the system was made with TrafficLog::Kept.
     std::vector<HidTraffic> traffic() const;
     // The feature reports only, one line each: "set 40 0D 00 ..." or
     // "get 41 ...", with " (failed)" after a refused one.

@@ -27,7 +27,16 @@ TFormLoadingUI::TFormLoadingUI(QWidget* main)
         frame_ = (frame_ + 1) % kFrames;
         update();
     });
+}
+
+void TFormLoadingUI::showEvent(QShowEvent* event) {
     animation_.start();
+    QWidget::showEvent(event);
+}
+
+void TFormLoadingUI::hideEvent(QHideEvent* event) {
+    animation_.stop();
+    QWidget::hideEvent(event);
 }
 
 QPoint TFormLoadingUI::CentreOver(const QRect& outer, QSize inner, int extraTop) {

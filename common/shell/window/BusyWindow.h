@@ -1,7 +1,7 @@
 #pragma once
 // The busy window shown around device transfers: borderless, always on top,
-// no text, an endless animation. Whoever shows it first centres it over the
-// main window.
+// no text, an endless animation while it is shown (hidden, it costs nothing).
+// Whoever shows it first centres it over the main window.
 
 #include <QTimer>
 #include <QWidget>
@@ -24,9 +24,12 @@ public:
     static QPoint CentreOver(const QRect& outer, QSize inner, int extraTop = 0);
 
     int frame() const { return frame_; }
+    bool animating() const { return animation_.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* main_;

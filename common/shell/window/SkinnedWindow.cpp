@@ -12,7 +12,13 @@
 namespace shell {
 
 QRegion VisibleRegion(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // Decoded pictures are already 32-bit: read them as they are rather than
+    // through a copy the size of the window. Maroon is opaque, so it reads the
+    // same premultiplied.
+    const bool direct = picture.format() == QImage::Format_ARGB32 ||
+                        picture.format() == QImage::Format_ARGB32_Premultiplied ||
+                        picture.format() == QImage::Format_RGB32;
+    const QImage image = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb maroon = qRgb(128, 0, 0);
     QList<QRect> runs;
     for (int y = 0; y < image.height(); ++y) {
@@ -59,7 +65,17 @@ void SkinnedWindow::makeShaped() {
     const QPixmap background = store_.contains(background_) ? store_.image(background_) : QPixmap();
     if (background.isNull()) return;
     if (shape_.isEmpty()) shape_ = VisibleRegion(background.toImage());
-    setMask(shape_);
+    applyShape();
+}
+
+void SkinnedWindow::applyShape() {
+    // Before the first show there is no native window yet; showEvent comes back.
+    if (QWindow* native = windowHandle()) native->setMask(shape_);
+}
+
+void SkinnedWindow::showEvent(QShowEvent* event) {
+    applyShape();
+    QWidget::showEvent(event);
 }
 
 void SkinnedWindow::reshape() {

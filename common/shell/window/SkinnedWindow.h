@@ -24,10 +24,11 @@ namespace shell {
 QRegion VisibleRegion(const QImage& picture);
 
 // A transparent label over a whole page that takes every click, so nothing
-// below it can start a second sequence.
+// below it can start a second sequence. It draws nothing, so showing and
+// hiding it (around every settings click) repaints nothing either.
 class BlockingOverlay : public QLabel {
 public:
-    explicit BlockingOverlay(QWidget* parent) : QLabel(parent) {}
+    explicit BlockingOverlay(QWidget* parent) : QLabel(parent) { setUpdatesEnabled(false); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -49,6 +50,9 @@ public:
     void makeShaped();
     // Takes the window's outline from the background picture again.
     void reshape();
+    // The outline. It shapes the native window only: as a widget mask it
+    // would cut every repaint of the window into one rectangle per scan line.
+    const QRegion& mask() const { return shape_; }
 
     // --- Overlays: registered once, shown and hidden together.
     BlockingOverlay* addOverlay(QWidget* page, const QString& name);
@@ -83,9 +87,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyShape();
+
     ResourceStore store_;
     QString background_;
     QRegion shape_;

@@ -95,4 +95,13 @@ TEST_F(LanguageTablesTest, FindTextIdTakesTheLastMatch) {
     EXPECT_EQ(tables.FindTextId(u""), "");
 }
 
+// Answers are kept between language switches, but a replaced table is read anew.
+TEST_F(LanguageTablesTest, AReplacedTableIsReadAgain) {
+    EXPECT_EQ(tables.FindTextId(u"Stop"), "Str401");
+    EXPECT_EQ(tables.text(2, "Str401"), u"\u0421\u0442\u043e\u043f");
+    tables.setTable(2, Utf16Resource(u"[lang2]\r\n\"Str402=Stop\"\r\n\"Str401=Halt\"\r\n"));
+    EXPECT_EQ(tables.FindTextId(u"Stop"), "Str402");
+    EXPECT_EQ(tables.text(2, "Str401"), u"Halt");
+}
+
 }  // namespace

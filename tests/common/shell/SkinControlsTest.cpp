@@ -22,6 +22,25 @@ protected:
     QWidget page;
 };
 
+// Pages and language sets nobody opens must cost no decoded pixels: a picture
+// takes its size at once and is decoded when it is first painted.
+TEST_F(SkinControlsTest, APictureIsDecodedWhenFirstPainted) {
+    auto* img = picture();
+    shell::ShowPicture(img, "SetS_03", store);
+    EXPECT_EQ(img->size(), QSize(100, 30));
+    EXPECT_EQ(img->pictureName(), "SetS_03");
+    EXPECT_TRUE(img->decodePending());
+    img->grab();
+    EXPECT_FALSE(img->decodePending());
+    EXPECT_EQ(img->picture().size(), QSize(100, 30));
+
+    // Asked for before any paint, it is there too.
+    auto* other = picture();
+    shell::ShowPicture(other, "SetS_01", store);
+    EXPECT_FALSE(other->picture().isNull());
+    EXPECT_FALSE(other->decodePending());
+}
+
 TEST_F(SkinControlsTest, LabelLiesOverItsPictureWithCentredCaption) {
     auto* img = picture();
     img->move(30, 40);

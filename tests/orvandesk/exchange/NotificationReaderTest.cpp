@@ -122,10 +122,42 @@ TEST_F(NotificationReaderTest, FollowsAReplacedHandle) {
     reader.start();
     link.InvalidateHandles();
     ASSERT_TRUE(link.OpenMouse(0x1BCF, 0x08B8));
-    // Give the reader time to notice the new handle before the events come.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // As the session does after the read that follows every opening.
+    reader.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     mouse->pressKeySetButton();
     mouse->releaseButton();
     EXPECT_TRUE(window.pumpUntil([&] { return refreshes.size() == 1; }));
+    reader.stop();
+}
+
+// Without a mouse the reader sleeps until it is started again, instead of
+// looking at the link twenty times a second for the program's whole life.
+TEST_F(NotificationReaderTest, SleepsWithoutAHandleUntilStartedAgain) {
+    orvan::NotificationReader reader(link, clock, statusRefresh, hooks());
+    reader.start();
+    const auto waitForLooks = [&](unsigned n) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (reader.looks() < n && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return reader.looks();
+    };
+    EXPECT_EQ(waitForLooks(1), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(reader.looks(), 1u);
+
+    // Opened and read from: the reader follows the mouse's buttons again.
+    ASSERT_TRUE(link.OpenMouse(0x1BCF, 0x08B8));
+    reader.start();
+    EXPECT_GE(waitForLooks(2), 2u);
+    mouse->pressKeySetButton();
+    mouse->releaseButton();
+    EXPECT_TRUE(window.pumpUntil([&] { return refreshes.size() == 1; }));
+
+    // Unplugged: the failed read puts it to sleep again.
+    const unsigned before = reader.looks();
+    hid->unplug(mouse.get());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LE(reader.looks(), before + 1);
     reader.stop();
 }

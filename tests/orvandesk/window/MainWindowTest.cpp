@@ -3,6 +3,7 @@
 // closing.
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 
@@ -371,6 +372,54 @@ TEST_F(WindowTest, TheTitleIsTheLanguagesTitle) {
     ASSERT_EQ(window->languageNumber(), 3);
     EXPECT_EQ(window->windowTitle(), "Gaming Mouse");
     EXPECT_EQ(window->applicationTitle(), "Gaming Mouse");
+// The overlays go up and down around every settings click: as they draw
+// nothing, the page under them must not be repainted for it.
+TEST_F(WindowTest, ShowingAndHidingTheOverlaysRepaintsNothing) {
+    start();
+    QWidget* base = find("Img_Base_1");
+    ASSERT_NE(base, nullptr);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    QCoreApplication::processEvents();
+    base->installEventFilter(&counter);
+    window->setOverlaysVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(find("Disable_All_1")->isHidden());
+    window->setOverlaysVisible(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(find("Disable_All_1")->isHidden());
+    EXPECT_EQ(counter.paints, 0);
+    // While a change under them is still shown.
+    base->update();
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    base->removeEventFilter(&counter);
+}
+
+// A program that idles all day must not wake twenty times a second to
+// animate a window nobody sees.
+TEST_F(WindowTest, TheBusyWindowAnimatesOnlyWhileShown) {
+    start();
+    shell::TFormLoadingUI* busy = window->busyWindow();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_FALSE(busy->animating());
+    window->showBusy();
+    EXPECT_TRUE(busy->animating());
+    const int before = busy->frame();
+    QElapsedTimer waited;
+    waited.start();
+    while (busy->frame() == before && waited.elapsed() < 10000) QTest::qWait(10);
+    EXPECT_NE(busy->frame(), before);
+    window->hideBusy();
+    EXPECT_FALSE(busy->animating());
+    const int hidden = busy->frame();
+    QTest::qWait(150);
+    EXPECT_EQ(busy->frame(), hidden);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "orvandesk/app/DeviceEnvironment.h"
+
 namespace {
 
 TEST(SimulatedMouseStoreTest, KeepsTheMemoryBetweenRuns) {
@@ -48,3 +50,34 @@ TEST(SimulatedMouseStoreTest, AFileOfAnotherSizeStartsFromTheDefaultImage) {
 }
 
 }  // namespace
+
+// --simulate runs all day: a log of every report would grow without end.
+// Tests that read the log ask for one.
+TEST(SimulatedMouseStoreTest, TheSimulatedBusOfTheProgramKeepsNoTrafficLog) {
+    QTemporaryDir dir;
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    orvandesk::DeviceEnvironment program = orvandesk::MakeDeviceEnvironment(true);
+    platform::VirtualClock clock;
+    platform::SimulatedHidSystem kept(clock, platform::TrafficLog::Kept);
+    orvandesk::SimulatedMouseStore keptMouse(kept, dir.filePath("kept.bin"));
+    ASSERT_TRUE(program.simulated);
+    for (platform::HidSystem* system : {static_cast<platform::HidSystem*>(program.simulated.get()),
+                                        static_cast<platform::HidSystem*>(&kept)}) {
+        const auto paths = system->enumerate();
+        ASSERT_FALSE(paths.empty());
+        const platform::HidHandlePtr handle =
+            system->open(paths.front(), platform::HidAccess::Query);
+        ASSERT_TRUE(handle);
+        const uint8_t info[] = {0x40, 0x01, 0, 0, 0, 0, 0, 0};
+        handle->setFeature(info);
+    }
+    EXPECT_TRUE(program.simulated->traffic().empty());
+    EXPECT_FALSE(kept.traffic().empty());
+    program = {};
+    if (home.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", home);
+    }
+}

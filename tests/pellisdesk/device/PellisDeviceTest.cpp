@@ -18,7 +18,7 @@ class PellisDeviceTest : public ::testing::Test {
 protected:
     platform::VirtualClock clock;
     std::shared_ptr<platform::SimulatedHidSystem> hid =
-        std::make_shared<platform::SimulatedHidSystem>(clock);
+        std::make_shared<platform::SimulatedHidSystem>(clock, platform::TrafficLog::Kept);
     device::DeviceLink link{hid, device::quietHost(), pellis::kProbes};
     pellis::PellisDevice pellis{link};
 

@@ -74,7 +74,7 @@ public:
 
     platform::VirtualClock clock;
     std::shared_ptr<platform::SimulatedHidSystem> hid =
-        std::make_shared<platform::SimulatedHidSystem>(clock);
+        std::make_shared<platform::SimulatedHidSystem>(clock, platform::TrafficLog::Kept);
     device::DeviceLink link{hid, device::quietHost(), pellis::kProbes};
     pellis::PellisDevice device{link};
     RecordingHost host;
