@@ -372,6 +372,8 @@ TEST_F(WindowTest, TheTitleIsTheLanguagesTitle) {
     ASSERT_EQ(window->languageNumber(), 3);
     EXPECT_EQ(window->windowTitle(), "Gaming Mouse");
     EXPECT_EQ(window->applicationTitle(), "Gaming Mouse");
+}
+
 // The overlays go up and down around every settings click: as they draw
 // nothing, the page under them must not be repainted for it.
 TEST_F(WindowTest, ShowingAndHidingTheOverlaysRepaintsNothing) {
