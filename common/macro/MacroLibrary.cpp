@@ -1,9 +1,6 @@
 #include "common/macro/MacroLibrary.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -29,28 +26,16 @@ Result Ignored(int selection) {
 }
 
 // Reads at most `limit` bytes of a regular file; a shorter file gives what it
-// holds. Empty with `error` set when the file cannot be read.
+// holds. Empty with `error` set when the file cannot be read (a FIFO or a
+// device is refused without blocking).
 std::optional<std::vector<std::uint8_t>> ReadUpTo(const std::filesystem::path& path,
                                                   std::size_t limit, std::string& error) {
-    std::error_code ec;
-    // Not a FIFO or a device: reading one could block for ever.
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = ec ? ec.message() : "not a regular file";
+    platform::FileRead read = platform::ReadRegularFile(path, limit);
+    if (!read.error.empty()) {
+        error = read.error;
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(limit);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
-    if (in.bad()) {
-        error = "read error";
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return std::move(read.bytes);
 }
 
 }  // namespace
