@@ -554,25 +554,25 @@ bool MacroPage::reportFailure(const macro::Result& result) {
 // --- Pause group
 
 void MacroPage::choosePause(int option) {
-    pause_->setChosen(option);
     const char* const radios[] = {"rb_RecDelay", "rb_DelayTime", "rb_NoDelay"};
-    if (auto* rb = c_.control<QRadioButton>(QString::fromLatin1(radios[option])))
-        rb->setChecked(true);
-    if (delay_ == nullptr) return;
-    const bool editable = option == 1;
-    delay_->setReadOnly(!editable);
-    PaintField(delay_, c_.skin.layout(), editable);
+    showPauseChoice(*pause_, radios[option], delay_, option);
 }
 
 void MacroPage::chooseInsertPause(int option) {
-    insertPause_->setChosen(option);
     const char* const radios[] = {"rb_InsertRecDelay", "rb_InsertDelayTime", "rb_InsertNoDelay"};
-    if (auto* rb = c_.control<QRadioButton>(QString::fromLatin1(radios[option])))
-        rb->setChecked(true);
-    if (insertDelay_ == nullptr) return;
+    showPauseChoice(*insertPause_, radios[option], insertDelay_, option);
+}
+
+// The page's and the insert panel's pause options work alike: only "Default
+// Delay" (option 1) lets its field be typed in.
+void MacroPage::showPauseChoice(shell::SkinRadioGroup& group, const char* radio,
+                                QLineEdit* field, int option) {
+    group.setChosen(option);
+    if (auto* rb = c_.control<QRadioButton>(QString::fromLatin1(radio))) rb->setChecked(true);
+    if (field == nullptr) return;
     const bool editable = option == 1;
-    insertDelay_->setReadOnly(!editable);
-    PaintField(insertDelay_, c_.skin.layout(), editable);
+    field->setReadOnly(!editable);
+    PaintField(field, c_.skin.layout(), editable);
 }
 
 // --- Popup panels

@@ -124,6 +124,8 @@ private:
     bool reportFailure(const macro::Result& result);
     void choosePause(int option);
     void chooseInsertPause(int option);
+    void showPauseChoice(shell::SkinRadioGroup& group, const char* radio, QLineEdit* field,
+                         int option);
     void showPauseMode(const macro::PauseHeader& header);
     void enableNew();
     void showPanelAt(QWidget* panel, QPoint global);
