@@ -21,6 +21,7 @@
 #include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "tests/support/FaultyHid.h"
+#include "tests/orvandesk/session/ShippedImages.h"
 #include "tests/support/orvan/OrvanRig.h"
 
 namespace {
@@ -28,23 +29,8 @@ namespace {
 using rig::HidFault;
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Resource(int n) {
-    QFile file(QStringLiteral(":/res/ORVANDATA_CFG%1").arg(n));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
-}
-
-orvan::DefaultImages Defaults() {
-    orvan::DefaultImages images;
-    for (int n = 1; n <= 3; ++n) {
-        const auto bytes = Resource(n);
-        auto& image = images[static_cast<std::size_t>(n - 1)];
-        image.fill(0xFF);
-        std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
-    }
-    return images;
-}
+using sessiontest::Defaults;
+using sessiontest::Resource;
 
 // The user's own profile 2 (a valid section that differs from the default).
 std::vector<uint8_t> UserImage() {

@@ -13,27 +13,13 @@
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/Settings.h"
 #include "orvandesk/session/OrvanSession.h"
+#include "tests/orvandesk/session/ShippedImages.h"
 #include "tests/support/orvan/OrvanRig.h"
 
 namespace {
 
-std::vector<uint8_t> Resource(int n) {
-    QFile file(QStringLiteral(":/res/ORVANDATA_CFG%1").arg(n));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
-}
-
-orvan::DefaultImages Defaults() {
-    orvan::DefaultImages images;
-    for (int n = 1; n <= 3; ++n) {
-        const auto bytes = Resource(n);
-        auto& image = images[static_cast<std::size_t>(n - 1)];
-        image.fill(0xFF);
-        std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
-    }
-    return images;
-}
+using sessiontest::Defaults;
+using sessiontest::Resource;
 
 // Everything the session tells its host and observers, in order.
 struct Recorder : orvan::SessionHost, orvan::SessionObserver {
