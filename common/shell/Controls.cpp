@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace shell {
 
@@ -62,6 +63,19 @@ QString CaptionOf(const QWidget* control) {
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
     if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
     return {};
+}
+
+void CentreOverOwner(QWidget& dialog) {
+    const QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner != nullptr) {
+        area = owner->frameGeometry();
+    } else if (const QScreen* s = dialog.screen()) {
+        area = s->availableGeometry();
+    }
+    if (!area.isValid()) return;
+    dialog.move(area.x() + (area.width() - dialog.width()) / 2,
+                area.y() + (area.height() - dialog.height()) / 2);
 }
 
 }  // namespace shell

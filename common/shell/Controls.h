@@ -41,4 +41,8 @@ private:
 void SetCaption(QWidget* control, const QString& text);
 QString CaptionOf(const QWidget* control);
 
+// Moves a dialog over the middle of the window that opened it, or of the
+// screen when it has no owner.
+void CentreOverOwner(QWidget& dialog);
+
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "common/keys/TextLookup.h"
+#include "common/shell/Controls.h"
 #include "common/shell/SkinButton.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
@@ -153,14 +154,7 @@ void KeyDialogFrame::placeField(QLineEdit* field, const QString& objectName, con
 }
 
 void KeyDialogFrame::centreOverOwner() {
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    QRect area;
-    if (owner != nullptr) {
-        area = owner->frameGeometry();
-    } else if (const QScreen* s = screen()) {
-        area = s->availableGeometry();
-    }
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    shell::CentreOverOwner(*this);
 }
 
 void KeyDialogFrame::showEvent(QShowEvent* event) {

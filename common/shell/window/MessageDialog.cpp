@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "common/shell/Controls.h"
 #include "common/shell/ResourceStore.h"
 #include "common/shell/SkinButton.h"
 #include "common/shell/SkinLabel.h"
@@ -191,17 +192,7 @@ void MessageDialog::paintEvent(QPaintEvent* event) {
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {
-    // Over the middle of the window that opened it, else of the screen.
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    QRect area;
-    if (owner != nullptr) {
-        area = owner->frameGeometry();
-    } else if (const QScreen* s = screen()) {
-        area = s->availableGeometry();
-    }
-    if (area.isValid()) {
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOverOwner(*this);
     QDialog::showEvent(event);
     activateWindow();
 }
