@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <array>
 
+#include "common/keys/PhysicalKeys.h"
+
 namespace keys {
 namespace {
 
@@ -157,6 +159,16 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
         QGuiApplication::platformName() == QLatin1String("windows");
     if (nativeIsVirtualKey && event.nativeVirtualKey() != 0 && event.nativeVirtualKey() <= 0xFF) {
         return static_cast<std::uint16_t>(event.nativeVirtualKey());
+    }
+    // X11 and Wayland give the keycode of the physical key (evdev + 8), which
+    // names the same key whatever layout is active; the character is only a
+    // fallback for events without one (offscreen, synthesised events).
+    static const bool nativeIsKeycode =
+        !nativeIsVirtualKey && QGuiApplication::platformName() != QLatin1String("cocoa");
+    if (nativeIsKeycode && event.nativeScanCode() > kXKeycodeOffset) {
+        const std::uint16_t vk =
+            GenericVirtualKeyOfEvdev(static_cast<int>(event.nativeScanCode()) - kXKeycodeOffset);
+        if (vk != 0) return vk;
     }
     return VirtualKeyOfQtKey(event.key(), event.modifiers());
 }
