@@ -1,0 +1,93 @@
+#include "common/platform/input/WindowInputCapture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "common/keys/PhysicalKeys.h"
+#include "common/keys/dialogs/VirtualKeys.h"
+
+namespace platform {
+namespace {
+
+bool ButtonOfQt(Qt::MouseButton qt, CapturedButton& button) {
+    switch (qt) {
+        case Qt::LeftButton:
+            button = CapturedButton::Left;
+            return true;
+        case Qt::RightButton:
+            button = CapturedButton::Right;
+            return true;
+        case Qt::MiddleButton:
+            button = CapturedButton::Middle;
+            return true;
+        case Qt::BackButton:
+            button = CapturedButton::Backward;
+            return true;
+        case Qt::ForwardButton:
+            button = CapturedButton::Forward;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool WindowInputCapture::start(InputSink sink) {
+    sink_ = std::move(sink);
+    keys_ = {};
+    QCoreApplication::instance()->installEventFilter(this);
+    return true;
+}
+
+void WindowInputCapture::stop() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    sink_ = nullptr;
+}
+
+bool WindowInputCapture::eventFilter(QObject* watched, QEvent* event) {
+    // Each input event passes the filter once per receiver on its way up;
+    // only the window's copy is taken.
+    if (!sink_ || !watched->isWindowType()) return false;
+    CapturedInput input;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            const bool down = event->type() == QEvent::KeyPress;
+            input.kind = CapturedInput::Kind::Key;
+            input.virtualKey = keys::GenericVirtualKey(keys::VirtualKeyOf(*key));
+            input.down = down;
+            // Auto-repeat sends key-up and key-down pairs; only the downs count.
+            if (key->isAutoRepeat() && !down) return false;
+            input.keyState = down ? keys_.down() : keys_.up();
+            input.tickMs = static_cast<std::uint32_t>(key->timestamp());
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            if (!ButtonOfQt(mouse->button(), input.button)) return false;
+            input.kind = CapturedInput::Kind::Button;
+            input.down = event->type() != QEvent::MouseButtonRelease;
+            input.tickMs = static_cast<std::uint32_t>(mouse->timestamp());
+            break;
+        }
+        default:
+            return false;
+    }
+    sink_(input);
+    return false;
+}
+
+std::unique_ptr<InputCapture> MakeInputCapture() {
+    if (std::unique_ptr<InputCapture> x11 = MakeX11RawInputCapture()) return x11;
+    return std::make_unique<WindowInputCapture>();
+}
+
+}  // namespace platform
