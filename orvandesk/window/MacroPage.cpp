@@ -27,6 +27,7 @@
 #include "common/shell/SkinStyle.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
+#include "orvandesk/window/MacroRecording.h"
 
 namespace orvandesk {
 
@@ -174,6 +175,7 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
     for (std::size_t k = 0; k < icons_.size(); ++k)
         icons_[k] = c_.store.image(QStringLiteral("MacroEvent%1").arg(k));
     connectControls();
+    recording_ = new MacroRecording(*this, context);
     c_.session.addObserver(this);
 }
 
