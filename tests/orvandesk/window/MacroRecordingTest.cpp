@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "common/platform/input/InputCapture.h"
+#include "common/platform/input/WindowInputCapture.h"
 #include "common/shell/DataFolder.h"
 #include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MacroRecording.h"
@@ -205,6 +206,22 @@ TEST_F(MacroRecordingTest, InsertRecordingIsKeptOnlyOnOk) {
     click("Btn_OK");
     EXPECT_EQ(bodyOnDisk().left(12),
               Bytes({0x82, 0x04, 0x82, 0x06, 0x02, 0x06, 0xFE, 0x00, 0x32, 0x02, 0x04, 0x00}));
+}
+
+TEST_F(MacroRecordingTest, WithoutASystemWideSourceTheWindowsOwnInputIsRecordedAfterANote) {
+    page().recording().setCapture(std::make_unique<platform::WindowInputCapture>());
+    selectMacro();
+    click("IB_NoDelay");
+    for (int run = 0; run < 2; ++run) {
+        click("Btn_Start");
+        ASSERT_TRUE(recording().recording());
+        QTest::keyClick(window->windowHandle(), Qt::Key_C);
+        settle();
+        click("Btn_Start");
+    }
+    ASSERT_EQ(modals.messages.size(), 1u) << "said once";
+    EXPECT_EQ(modals.messages[0], text("Str817"));
+    EXPECT_EQ(bodyOnDisk().left(5), Bytes({0x82, 0x06, 0x02, 0x06, 0x00}));
 }
 
 }  // namespace
