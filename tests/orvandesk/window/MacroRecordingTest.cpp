@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "common/shell/DataFolder.h"
 #include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MacroRecording.h"
+#include "tests/orvandesk/window/PrivateXServer.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
@@ -222,6 +224,33 @@ TEST_F(MacroRecordingTest, WithoutASystemWideSourceTheWindowsOwnInputIsRecordedA
     ASSERT_EQ(modals.messages.size(), 1u) << "said once";
     EXPECT_EQ(modals.messages[0], text("Str817"));
     EXPECT_EQ(bodyOnDisk().left(5), Bytes({0x82, 0x06, 0x02, 0x06, 0x00}));
+}
+
+TEST_F(MacroRecordingTest, UnderXTheKeysAndClicksOfAnotherClientAreRecorded) {
+    PrivateXServer server;
+    ASSERT_FALSE(server.display().empty()) << "no Xvfb (Debian package xvfb)";
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
+    std::unique_ptr<platform::InputCapture> x11 = platform::MakeX11RawInputCapture();
+    qputenv("DISPLAY", display);
+    ASSERT_NE(x11, nullptr);
+    page().recording().setCapture(std::move(x11));
+
+    selectMacro();
+    click("IB_NoDelay");
+    click("Btn_Start");
+    server.keys({37, 54, -54, -37});  // Ctrl, C, C up, Ctrl up
+    server.buttons({9, -9});          // forward
+    QElapsedTimer waited;
+    waited.start();
+    while (events()->count() < 6 && waited.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    click("Btn_Start");
+    EXPECT_EQ(bodyOnDisk().left(11),
+              Bytes({0x81, 0x01, 0x82, 0x06, 0x02, 0x06, 0x01, 0x01, 0xA8, 0x28, 0x00}));
+    // The capture's connection goes before its server does.
+    page().recording().setCapture(nullptr);
 }
 
 }  // namespace
