@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "common/keys/PhysicalKeys.h"
+#include "common/keys/dialogs/VirtualKeys.h"
 #include "common/platform/input/WindowInputCapture.h"
 #include "common/shell/Controls.h"
 #include "common/shell/SkinControls.h"
@@ -158,8 +160,12 @@ void MacroRecording::deliver(const platform::CapturedInput& input) {
     if (!recorder_) return;
     bool full = false;
     if (input.kind == platform::CapturedInput::Kind::Key) {
-        full = recorder_->key(input.virtualKey, static_cast<macro::KeyState>(input.keyState),
-                              input.tickMs);
+        const std::uint16_t vk =
+            input.virtualKey != 0
+                ? keys::GenericVirtualKey(input.virtualKey)
+                : keys::GenericVirtualKeyOf(input.evdevCode, input.qtKey,
+                                            Qt::KeyboardModifiers::fromInt(input.qtModifiers));
+        full = recorder_->key(vk, static_cast<macro::KeyState>(input.keyState), input.tickMs);
     } else {
         const auto button = static_cast<macro::MouseButton>(static_cast<int>(input.button));
         full = recorder_->button(button, input.down, input.tickMs);

@@ -173,4 +173,11 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
     return VirtualKeyOfQtKey(event.key(), event.modifiers());
 }
 
+std::uint16_t GenericVirtualKeyOf(int evdevCode, int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (evdevCode > 0) {
+        if (const std::uint16_t vk = GenericVirtualKeyOfEvdev(evdevCode); vk != 0) return vk;
+    }
+    return GenericVirtualKey(VirtualKeyOfQtKey(qtKey, modifiers));
+}
+
 }  // namespace keys

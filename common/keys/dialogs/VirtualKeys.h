@@ -20,4 +20,8 @@ std::uint16_t VirtualKeyOfQtKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // its keycode, else VirtualKeyOfQtKey of its key and modifiers.
 std::uint16_t VirtualKeyOf(const QKeyEvent& event);
 
+// A key known by its evdev code (0: none) or else by its Qt key, with Shift,
+// Ctrl and Alt in their generic form, as recording stores them.
+std::uint16_t GenericVirtualKeyOf(int evdevCode, int qtKey, Qt::KeyboardModifiers modifiers);
+
 }  // namespace keys

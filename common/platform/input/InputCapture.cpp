@@ -37,19 +37,37 @@ void ScriptedInputCapture::send(const CapturedInput& input) {
 }
 
 void ScriptedInputCapture::keyDown(std::uint16_t virtualKey, std::uint32_t tickMs) {
-    send({CapturedInput::Kind::Key, virtualKey, keys_.down(), {}, true, tickMs});
+    CapturedInput input;
+    input.virtualKey = virtualKey;
+    input.keyState = keys_.down();
+    input.down = true;
+    input.tickMs = tickMs;
+    send(input);
 }
 
 void ScriptedInputCapture::keyUp(std::uint16_t virtualKey, std::uint32_t tickMs) {
-    send({CapturedInput::Kind::Key, virtualKey, keys_.up(), {}, false, tickMs});
+    CapturedInput input;
+    input.virtualKey = virtualKey;
+    input.keyState = keys_.up();
+    input.tickMs = tickMs;
+    send(input);
 }
 
 void ScriptedInputCapture::buttonDown(CapturedButton button, std::uint32_t tickMs) {
-    send({CapturedInput::Kind::Button, 0, 0, button, true, tickMs});
+    CapturedInput input;
+    input.kind = CapturedInput::Kind::Button;
+    input.button = button;
+    input.down = true;
+    input.tickMs = tickMs;
+    send(input);
 }
 
 void ScriptedInputCapture::buttonUp(CapturedButton button, std::uint32_t tickMs) {
-    send({CapturedInput::Kind::Button, 0, 0, button, false, tickMs});
+    CapturedInput input;
+    input.kind = CapturedInput::Kind::Button;
+    input.button = button;
+    input.tickMs = tickMs;
+    send(input);
 }
 
 }  // namespace platform

@@ -15,8 +15,14 @@ enum class CapturedButton { Left, Right, Middle, Forward, Backward };
 
 struct CapturedInput {
     enum class Kind { Key, Button } kind = Kind::Key;
-    // Keys: the virtual key of the physical key (Shift, Ctrl and Alt generic).
+    // Keys, by what the source knows of them; the key tables turn them into
+    // a virtual key: the virtual key itself (Windows, scripted input), else
+    // the physical key's evdev code (X keycode - 8), else the window
+    // system's Qt key and modifiers (window-local input without a keycode).
     std::uint16_t virtualKey = 0;
+    int evdevCode = 0;
+    int qtKey = 0;
+    int qtModifiers = 0;
     // Keys: 0 for the first key-down after a key-up, 2 for every further
     // key-down before the next key-up (auto-repeat or a second key), 1 for a
     // key-up.

@@ -1,12 +1,9 @@
 #include "common/platform/input/WindowInputCapture.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
-
-#include "common/keys/PhysicalKeys.h"
-#include "common/keys/dialogs/VirtualKeys.h"
 
 namespace platform {
 namespace {
@@ -60,7 +57,16 @@ bool WindowInputCapture::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<const QKeyEvent*>(event);
             const bool down = event->type() == QEvent::KeyPress;
             input.kind = CapturedInput::Kind::Key;
-            input.virtualKey = keys::GenericVirtualKey(keys::VirtualKeyOf(*key));
+            // X11 and Wayland name the physical key by its keycode (evdev + 8),
+            // Windows by its virtual key.
+            static const QString platform = QGuiApplication::platformName();
+            if (platform == QLatin1String("windows")) {
+                input.virtualKey = static_cast<std::uint16_t>(key->nativeVirtualKey() & 0xFF);
+            } else if (platform != QLatin1String("cocoa") && key->nativeScanCode() > 8) {
+                input.evdevCode = static_cast<int>(key->nativeScanCode()) - 8;
+            }
+            input.qtKey = key->key();
+            input.qtModifiers = static_cast<int>(key->modifiers().toInt());
             input.down = down;
             // Auto-repeat sends key-up and key-down pairs; only the downs count.
             if (key->isAutoRepeat() && !down) return false;

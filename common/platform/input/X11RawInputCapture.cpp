@@ -12,7 +12,6 @@
 #include <atomic>
 #include <thread>
 
-#include "common/keys/PhysicalKeys.h"
 #include "common/platform/input/InputCapture.h"
 
 namespace platform {
@@ -90,8 +89,7 @@ private:
             case XI_RawKeyRelease: {
                 const bool down = cookie->evtype == XI_RawKeyPress;
                 input.kind = CapturedInput::Kind::Key;
-                input.virtualKey =
-                    keys::GenericVirtualKeyOfEvdev(raw->detail - keys::kXKeycodeOffset);
+                input.evdevCode = raw->detail - 8;  // X keycodes are evdev codes + 8
                 input.down = down;
                 input.keyState = down ? keys_.down() : keys_.up();
                 break;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/keys/PhysicalKeys.h"
 #include "common/macro/EventList.h"
 #include "common/macro/MacroBody.h"
 #include "common/macro/MacroRecorder.h"
@@ -138,7 +139,8 @@ TEST(X11RawInputCapture, InputOfAnotherClientIsRecorded) {
     macro::MacroRecorder recorder(list, settings);
     for (const CapturedInput& in : events) {
         if (in.kind == CapturedInput::Kind::Key) {
-            recorder.key(in.virtualKey, static_cast<macro::KeyState>(in.keyState), in.tickMs);
+            recorder.key(keys::GenericVirtualKeyOfEvdev(in.evdevCode),
+                         static_cast<macro::KeyState>(in.keyState), in.tickMs);
         } else {
             const auto button = static_cast<macro::MouseButton>(static_cast<int>(in.button));
             recorder.button(button, in.down, in.tickMs);
