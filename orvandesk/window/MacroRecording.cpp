@@ -190,6 +190,10 @@ void MacroRecording::setRecordLook(bool on) {
             if (QWidget* w = c_.control(QStringLiteral("IB_Insert%1").arg(QLatin1String(option))))
                 w->setEnabled(!on);
         }
+        // OK and Cancel would take the list away from under the recording.
+        for (const char* name : {"Btn_OK", "Btn_Cancel"}) {
+            if (QWidget* w = c_.control(QString::fromLatin1(name))) w->setEnabled(!on);
+        }
         if (page_.insertDelay_ != nullptr) {
             if (on) {
                 page_.insertDelay_->setEnabled(false);

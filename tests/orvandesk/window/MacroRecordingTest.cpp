@@ -188,10 +188,13 @@ TEST_F(MacroRecordingTest, InsertRecordingIsKeptOnlyOnOk) {
     click("Btn_InsertStart");
     ASSERT_TRUE(recording().insertRecording());
     EXPECT_FALSE(find("CB_Insert")->isEnabled());
+    EXPECT_FALSE(find("Btn_OK")->isEnabled());
+    EXPECT_FALSE(find("Btn_Cancel")->isEnabled());
     tap(kC, 0);
     click("Btn_InsertStart");
     EXPECT_FALSE(recording().recording());
     EXPECT_TRUE(find("CB_Insert")->isEnabled());
+    EXPECT_TRUE(find("Btn_OK")->isEnabled());
     EXPECT_EQ(page().events(), (macro::EventList{"10", "1 A CODE:8204", "1 C CODE:8206",
                                                  "2 C CODE:0206", "0 50", "2 A CODE:0204"}));
     const QByteArray before = bodyOnDisk();
