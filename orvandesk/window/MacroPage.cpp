@@ -869,6 +869,7 @@ void MacroPage::CloseInsertPanel() {
 void MacroPage::showGroups() {
     // The boxes take the colours of the layout of the language shown.
     choosePause(std::max(pause_->chosen(), 0));
+    recording_->showGroups();
     Show(delayGroup_, !insertPanelOpen_);
     Show(insertGroup_, insertPanelOpen_);
     Show(c_.control(QStringLiteral("Img_InsertBase")), insertPanelOpen_);

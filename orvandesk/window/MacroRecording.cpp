@@ -156,6 +156,10 @@ void MacroRecording::stop() {
     if (timerWasRunning_) c_.session.startDetection();
 }
 
+void MacroRecording::showGroups() {
+    if (recording()) setRecordLook(true);
+}
+
 void MacroRecording::deliver(const platform::CapturedInput& input) {
     if (!recorder_) return;
     bool full = false;

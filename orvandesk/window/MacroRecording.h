@@ -28,6 +28,10 @@ public:
     void Btn_StartClick();
     void Btn_InsertStartClick();
 
+    // The page was shown again (also after a language switch, which gives
+    // the buttons their captions back): the recording's look again.
+    void showGroups();
+
     bool recording() const { return recorder_ != nullptr; }
     bool insertRecording() const { return recording() && insert_; }
 

@@ -12,6 +12,7 @@
 
 #include "common/platform/input/InputCapture.h"
 #include "common/platform/input/WindowInputCapture.h"
+#include "common/shell/Controls.h"
 #include "common/shell/DataFolder.h"
 #include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MacroRecording.h"
@@ -112,6 +113,10 @@ TEST_F(MacroRecordingTest, WholeRecordingLocksThePageAndWritesTheLibraryOnStop) 
     EXPECT_FALSE(find("Btn_New")->isEnabled());
     EXPECT_EQ(page().events(), macro::EventList{"00"}) << "the header is there from the start";
     EXPECT_EQ(events()->count(), 0);
+    EXPECT_EQ(shell::CaptionOf(find("Btn_Start")), text("Str401"));
+    window->Btn_LangClick(2);
+    EXPECT_EQ(shell::CaptionOf(find("Btn_Start")), text("Str401")) << "Stop in the new language";
+    window->Btn_LangClick(1);
 
     input->keyDown(kCtrl, 100);
     input->keyDown(kCtrl, 130);  // auto-repeat
@@ -125,6 +130,7 @@ TEST_F(MacroRecordingTest, WholeRecordingLocksThePageAndWritesTheLibraryOnStop) 
     click("Btn_Start");
     EXPECT_FALSE(recording().recording());
     EXPECT_FALSE(input->running());
+    EXPECT_EQ(shell::CaptionOf(find("Btn_Start")), text("Str400"));
     EXPECT_EQ(bodyOnDisk().left(9), Bytes({0x81, 0x01, 0x82, 0x06, 0x02, 0x06, 0x01, 0x01, 0x00}));
     EXPECT_TRUE(window->session().DevTimer().isActive());
     EXPECT_TRUE(find("Disable_All_4")->isHidden());
