@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -92,6 +93,11 @@ bool WindowInputCapture::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::unique_ptr<InputCapture> MakeInputCapture() {
+    // In a Wayland session the X server (Xwayland) sees only the input of X
+    // clients, so its raw events would miss the other programs and, with a
+    // native Wayland window, this program too.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland != nullptr && *wayland != '\0') return std::make_unique<WindowInputCapture>();
     if (std::unique_ptr<InputCapture> x11 = MakeX11RawInputCapture()) return x11;
     return std::make_unique<WindowInputCapture>();
 }

@@ -19,6 +19,7 @@
 #include "common/macro/MacroBody.h"
 #include "common/macro/MacroRecorder.h"
 #include "common/platform/input/InputCapture.h"
+#include "common/platform/input/WindowInputCapture.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -153,6 +154,29 @@ TEST(X11RawInputCapture, InputOfAnotherClientIsRecorded) {
               "8101820602060101A82800");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(received.waitFor(0).size(), 6u);
+}
+
+TEST(InputCapture, SystemWideOnAnXDisplayOnlyOutsideWayland) {
+    PrivateXServer server;
+    ASSERT_FALSE(server.display().empty()) << "no Xvfb (Debian package xvfb)";
+    const char* saved = std::getenv("DISPLAY");
+    const std::string display = saved != nullptr ? saved : "";
+    ::setenv("DISPLAY", server.display().c_str(), 1);
+    const char* session = std::getenv("WAYLAND_DISPLAY");
+    const std::string wayland = session != nullptr ? session : "";
+    ::unsetenv("WAYLAND_DISPLAY");
+    EXPECT_TRUE(platform::MakeInputCapture()->systemWide());
+    ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+    EXPECT_FALSE(platform::MakeInputCapture()->systemWide()) << "Xwayland sees only X clients";
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("DISPLAY", ":-1", 1);
+    EXPECT_FALSE(platform::MakeInputCapture()->systemWide()) << "no X server";
+    if (session != nullptr) ::setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+    if (saved != nullptr) {
+        ::setenv("DISPLAY", display.c_str(), 1);
+    } else {
+        ::unsetenv("DISPLAY");
+    }
 }
 
 }  // namespace
