@@ -111,7 +111,7 @@ bool MacroRecorder::key(std::uint16_t virtualKey, KeyState state, std::uint32_t 
         case KeyState::Up:
             lastKey_ = virtualKey;
             if (keyPressRefused_) return false;
-            if (length_ > settings_.budget) {
+            if (hasBudget() && length_ > settings_.budget) {
                 full_ = true;
                 return true;
             }
@@ -122,7 +122,7 @@ bool MacroRecorder::key(std::uint16_t virtualKey, KeyState state, std::uint32_t 
         case KeyState::FirstDown:
             lastKey_ = virtualKey;
             press = true;
-            if (length_ > settings_.budget - reserve) {
+            if (hasBudget() && length_ > settings_.budget - reserve) {
                 keyPressRefused_ = true;
                 full_ = true;
                 return true;
@@ -130,6 +130,7 @@ bool MacroRecorder::key(std::uint16_t virtualKey, KeyState state, std::uint32_t 
             break;
     }
     if (mustStop()) return true;
+    if (!countKeyEvent(press)) return false;
 
     addPause(tickMs);
     if (const std::uint8_t bit = ModifierBit(virtualKey); bit != 0) {
@@ -142,13 +143,21 @@ bool MacroRecorder::key(std::uint16_t virtualKey, KeyState state, std::uint32_t 
     return mustStop();
 }
 
+bool MacroRecorder::countKeyEvent(bool press) {
+    if (settings_.keyEventLimit <= 0) return true;
+    int& count = press ? presses_ : releases_;
+    if (count >= settings_.keyEventLimit) return false;
+    ++count;
+    return true;
+}
+
 bool MacroRecorder::button(MouseButton which, bool down, std::uint32_t tickMs) {
     if (which == MouseButton::Left && overRecordButton_) return false;
     addHeaderIfEmpty();
     if (full_) return true;
     const int reserve = settings_.noDelayReserve ? 2 : 5;
     const int limit = down ? settings_.budget - reserve : settings_.budget;
-    if (length_ > limit) {
+    if (hasBudget() && length_ > limit) {
         full_ = true;
         return true;
     }

@@ -24,8 +24,13 @@ struct RecorderSettings {
     PauseHeader pause;
     // "No Delay" chosen in either pause group: the smaller reserves.
     bool noDelayReserve = false;
-    // Bytes the events may take, without the closing 0x00.
+    // Bytes the events may take, without the closing 0x00; kNoBudget for
+    // none (pellisdesk), and then the recording never stops by itself.
+    static constexpr int kNoBudget = -1;
     int budget = 245;
+    // Most key presses, and apart from them most key releases, taken; later
+    // key events are dropped. 0: no limit (orvandesk); pellisdesk: 100.
+    int keyEventLimit = 0;
     // Where lines go: appended, or inserted after `insertPos` (front, + 1) or
     // after the event after it (back, + 2), moving along with each line.
     enum class Placement { Append, InsertFront, InsertBack } placement = Placement::Append;
@@ -57,7 +62,10 @@ private:
     void addHeaderIfEmpty();
     void addLine(std::string line);
     void addPause(std::uint32_t tickMs);
-    bool mustStop() const { return length_ >= settings_.budget || full_; }
+    bool hasBudget() const { return settings_.budget != RecorderSettings::kNoBudget; }
+    bool mustStop() const { return hasBudget() && (length_ >= settings_.budget || full_); }
+    // False when the limit of presses or releases is reached.
+    bool countKeyEvent(bool press);
 
     EventList& list_;
     RecorderSettings settings_;
@@ -68,6 +76,8 @@ private:
     std::uint32_t lastEventTick_ = 0;
     bool anyEvent_ = false;
     int lastKey_ = -1;
+    int presses_ = 0;
+    int releases_ = 0;
 };
 
 }  // namespace macro

@@ -1,6 +1,8 @@
 // Recording captured events into an event list: lines, pauses, budget.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/macro/EventList.h"
 #include "common/macro/MacroBody.h"
 #include "common/macro/MacroRecorder.h"
@@ -131,6 +133,25 @@ TEST(MacroRecorder, TheBudgetStopsAtTheFirstPressThatNoLongerFits) {
         EXPECT_LE(macro::MacroListToData(list, macro::kOrvanMacros).size(),
                   macro::kOrvanMacros.bodySize);
     }
+}
+
+TEST(MacroRecorder, WithoutABudgetOnlyTheKeyLimitHolds) {
+    // pellisdesk: no byte budget, at most 100 key presses and 100 releases.
+    EventList list;
+    RecorderSettings s = Settings(PauseMode::None);
+    s.budget = RecorderSettings::kNoBudget;
+    s.keyEventLimit = 100;
+    MacroRecorder r(list, s);
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_FALSE(r.key(kA, KeyState::FirstDown, 0));
+        EXPECT_FALSE(r.key(kA, KeyState::Up, 0));
+        EXPECT_FALSE(r.button(MouseButton::Left, true, 0));
+        EXPECT_FALSE(r.button(MouseButton::Left, false, 0));
+    }
+    EXPECT_FALSE(r.full());
+    EXPECT_EQ(r.length(), 100 * 2 * 2 + 150 * 2);
+    EXPECT_EQ(std::count(list.begin(), list.end(), "1 A CODE:8204"), 100);
+    EXPECT_EQ(std::count(list.begin(), list.end(), "2 A CODE:0204"), 100);
 }
 
 TEST(MacroRecorder, KeysWithoutARowAreIgnored) {
