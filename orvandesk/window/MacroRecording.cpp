@@ -184,7 +184,6 @@ void MacroRecording::showLines() {
 }
 
 void MacroRecording::setRecordLook(bool on) {
-    const orvan::skin::LayoutValues& layout = c_.skin.layout();
     const QString caption = c_.frame.languageText(on ? "Str401" : "Str400");
     shell::SetCaption(c_.control(QString::fromLatin1(insert_ ? "Btn_InsertStart" : "Btn_Start")),
                       caption);
@@ -225,7 +224,6 @@ void MacroRecording::setRecordLook(bool on) {
     } else {
         page_.choosePause(std::max(page_.pause_->chosen(), 0));
     }
-    (void)layout;
 }
 
 }  // namespace orvandesk
