@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
-  libudev-dev libglib2.0-dev libx11-dev
+  libudev-dev libglib2.0-dev libx11-dev libxi-dev libxtst-dev
   gsettings-desktop-schemas appstream desktop-file-utils file
   fonts-crosextra-carlito fonts-dejavu-core
 )

@@ -27,6 +27,7 @@
 #include "common/shell/SkinStyle.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
+#include "orvandesk/window/MacroRecording.h"
 
 namespace orvandesk {
 
@@ -174,6 +175,7 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
     for (std::size_t k = 0; k < icons_.size(); ++k)
         icons_[k] = c_.store.image(QStringLiteral("MacroEvent%1").arg(k));
     connectControls();
+    recording_ = new MacroRecording(*this, context);
     c_.session.addObserver(this);
 }
 
@@ -867,6 +869,7 @@ void MacroPage::CloseInsertPanel() {
 void MacroPage::showGroups() {
     // The boxes take the colours of the layout of the language shown.
     choosePause(std::max(pause_->chosen(), 0));
+    recording_->showGroups();
     Show(delayGroup_, !insertPanelOpen_);
     Show(insertGroup_, insertPanelOpen_);
     Show(c_.control(QStringLiteral("Img_InsertBase")), insertPanelOpen_);

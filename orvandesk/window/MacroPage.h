@@ -31,6 +31,8 @@ class SkinRadioGroup;
 
 namespace orvandesk {
 
+class MacroRecording;
+
 class MacroPage : public QObject, public keys::KeyDialogHost, public orvan::SessionObserver {
     Q_OBJECT
 public:
@@ -98,10 +100,14 @@ public:
     QString entryText(int row) const;
     QPixmap entryIcon(int row) const;
 
+    // Btn_Start and Btn_InsertStart.
+    MacroRecording& recording() { return *recording_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class MacroRecording;
     enum class NameCommit { Adding, Renaming };
 
     macro::MacroLibrary& library() const;
@@ -166,6 +172,7 @@ private:
     int insertItemIndex_ = -1;
     // The open macro's length without its 0x00, while key insertion is offered.
     int macroLen_ = 0;
+    MacroRecording* recording_ = nullptr;
 };
 
 }  // namespace orvandesk

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <array>
 
+#include "common/keys/PhysicalKeys.h"
+
 namespace keys {
 namespace {
 
@@ -158,7 +160,24 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
     if (nativeIsVirtualKey && event.nativeVirtualKey() != 0 && event.nativeVirtualKey() <= 0xFF) {
         return static_cast<std::uint16_t>(event.nativeVirtualKey());
     }
+    // X11 and Wayland give the keycode of the physical key (evdev + 8), which
+    // names the same key whatever layout is active; the character is only a
+    // fallback for events without one (offscreen, synthesised events).
+    static const bool nativeIsKeycode =
+        !nativeIsVirtualKey && QGuiApplication::platformName() != QLatin1String("cocoa");
+    if (nativeIsKeycode && event.nativeScanCode() > kXKeycodeOffset) {
+        const std::uint16_t vk =
+            GenericVirtualKeyOfEvdev(static_cast<int>(event.nativeScanCode()) - kXKeycodeOffset);
+        if (vk != 0) return vk;
+    }
     return VirtualKeyOfQtKey(event.key(), event.modifiers());
+}
+
+std::uint16_t GenericVirtualKeyOf(int evdevCode, int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (evdevCode > 0) {
+        if (const std::uint16_t vk = GenericVirtualKeyOfEvdev(evdevCode); vk != 0) return vk;
+    }
+    return GenericVirtualKey(VirtualKeyOfQtKey(qtKey, modifiers));
 }
 
 }  // namespace keys

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "DialogFixture.h"
 #include "common/keys/dialogs/CombinationKeyDialog.h"
 
 namespace {
+
+// Qt names a Cyrillic letter key by the code point of its capital.
+constexpr auto kCyrillicEs = static_cast<Qt::Key>(0x0421);
 
 using dialogtest::DialogFixture;
 using keys::TForm2;
@@ -46,6 +51,20 @@ TEST(CombinationKeyDialog, CtrlAndCGiveTheCombinationOfTheOverview) {
     EXPECT_EQ(f.host.calls, QStringList({"combination 'Ctrl+C' 02010600", "overlay off"}));
     EXPECT_FALSE(f.form->isVisible());
     EXPECT_EQ(f.form->result(), QDialog::Accepted);
+}
+
+TEST(CombinationKeyDialog, CtrlAndCAreTheSameWithEveryLayout) {
+    // C's physical key (X keycode 54) as US, Russian and French layouts give it.
+    const std::pair<Qt::Key, const char*> layouts[] = {
+        {Qt::Key_C, "c"}, {kCyrillicEs, "\u0441"}, {Qt::Key_C, "c"}};
+    for (const auto& [key, text] : layouts) {
+        Form2 f;
+        f.click("CB_Ctrl");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 54, 0, 0, QString::fromUtf8(text));
+        QApplication::sendEvent(f.edit(), &press);
+        EXPECT_EQ(f.text(), "Ctrl+C") << text;
+        EXPECT_EQ(f.confirm(), "combination 'Ctrl+C' 02010600") << text;
+    }
 }
 
 TEST(CombinationKeyDialog, RefusedKeysChangeNothing) {

@@ -81,3 +81,51 @@ TEST(VirtualKeys, EventsOffWindowsUseTheQtKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Qt names a Cyrillic letter key by the code point of its capital.
+constexpr auto kCyrillicEs = static_cast<Qt::Key>(0x0421);
+constexpr auto kCyrillicEf = static_cast<Qt::Key>(0x0424);
+
+// Key events as X11 delivers them under other layouts: the keycode of the
+// physical key with the layout's own Qt key and text.
+struct LayoutCase {
+    const char* layout;
+    int qtKey;
+    const char* text;
+    quint32 keycode;
+    std::string_view name;
+};
+
+TEST(VirtualKeys, TheKeycodeNamesThePhysicalKeyWhateverTheLayout) {
+    const LayoutCase cases[] = {
+        {"ru", kCyrillicEs, "с", 54, "C"},
+        {"ru", kCyrillicEf, "ф", 38, "A"},
+        {"ru", Qt::Key_Period, ".", 61, "OEM_2"},
+        {"de", Qt::Key_Z, "z", 29, "Y"},
+        {"de", Qt::Key_Y, "y", 52, "Z"},
+        {"de", Qt::Key_Udiaeresis, "ü", 34, "OEM_4"},
+        {"fr", Qt::Key_Ampersand, "&", 10, "1"},
+        {"fr", Qt::Key_A, "a", 24, "Q"},
+        {"fr", Qt::Key_Q, "q", 38, "A"},
+        {"fr", Qt::Key_Comma, ",", 58, "M"},
+        {"us", Qt::Key_Control, "", 37, "Ctrl"},
+        {"us", Qt::Key_Control, "", 105, "Ctrl"},
+        {"us", Qt::Key_1, "1", 87, "1 (numeric pad)"},
+    };
+    for (const LayoutCase& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, Qt::NoModifier, c.keycode, 0, 0,
+                              QString::fromUtf8(c.text));
+        EXPECT_EQ(keys::KeyIndexName(keys::KeyIndexOfVirtualKey(keys::VirtualKeyOf(event))), c.name)
+            << c.layout << " keycode " << c.keycode;
+    }
+}
+
+TEST(VirtualKeys, AKeycodeOutsideTheTableFallsBackToTheQtKey) {
+    // Keycode 255 is no key of the table; the character still names it.
+    const QKeyEvent event(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, 255, 0, 0, "b");
+    EXPECT_EQ(keys::VirtualKeyOf(event), 0x42);
+}
+
+}  // namespace
