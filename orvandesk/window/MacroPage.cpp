@@ -27,6 +27,7 @@
 #include "common/shell/SkinStyle.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
+#include "orvandesk/window/DeviceMacroList.h"
 
 namespace orvandesk {
 
@@ -175,6 +176,21 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
         icons_[k] = c_.store.image(QStringLiteral("MacroEvent%1").arg(k));
     connectControls();
     c_.session.addObserver(this);
+    deviceList_ = new DeviceMacroList(
+        c_,
+        {[this] { ClearMacro(); }, [this] { clearEventView(); }, [this] { return selectedMacro(); },
+         [this] {
+             if (names_ != nullptr) {
+                 names_->clearSelection();
+                 names_->setCurrentItem(nullptr);
+             }
+         },
+         [this](const macro::EventList& list, const QString& hex) {
+             list_ = list;
+             if (script_ != nullptr) script_->setPlainText(hex);
+             showEvents();
+         }},
+        this);
 }
 
 MacroPage::~MacroPage() {
