@@ -84,6 +84,8 @@ void DeviceMacroList::Btn_DelMacroClick() {
 void DeviceMacroList::LB_MacroNameClick() {
     view_.hidePanels();
     view_.clearEvents();
+    // A mouse macro selected is no library macro: the editor stays shut.
+    view_.deselectLibrary();
     const int k = selectedDeviceMacro();
     const orvan::DeviceMacros& macros = c_.session.deviceMacros();
     if (k < 0 || macros.length(k) == orvan::kDeviceMacroNameSize + 1) return;
@@ -112,7 +114,6 @@ bool DeviceMacroList::eventFilter(QObject* watched, QEvent* event) {
         panel_->raise();
         return true;
     }
-    // A mouse macro selected is no library macro: the editor stays shut.
     view_.deselectLibrary();
     const QModelIndex index = list_->indexAt(mouse->position().toPoint());
     if (!index.isValid()) {

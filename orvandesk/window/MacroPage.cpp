@@ -191,6 +191,9 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
              showEvents();
          }},
         this);
+    // Drawn like the library's names.
+    if (deviceNames_ != nullptr)
+        deviceNames_->setItemDelegate(new NameDelegate(c_.skin.layout(), deviceNames_));
 }
 
 MacroPage::~MacroPage() {

@@ -157,5 +157,22 @@ TEST_F(DeviceMacroListTest, ADuplicateNameIsRefusedAndExportWritesTheArea) {
     EXPECT_EQ(exported.readAll(), mouseArea());
 }
 
+// Both lists filled, a mouse macro's events shown: saved to
+// ORVANDESK_SCREENSHOT_DIR (or the temporary directory) for a person to look at.
+TEST_F(DeviceMacroListTest, Screenshot) {
+    openPage({{"Reload", QByteArray("\x82\x15\xFE\x00\x28\x02\x15\x00", 8)},
+              {"Burst", kTapA},
+              {"Chat GG", QByteArray("\x82\x28\x02\x28\x82\x0A\x02\x0A\x00", 9)}});
+    addToMouse(0);
+    addToMouse(2);
+    ASSERT_EQ(mouseNames(), QStringList({"Reload", "Chat GG"}));
+    mouseList()->setCurrentRow(1);
+    window->macroPage().deviceList().LB_MacroNameClick();
+    QString dir = qEnvironmentVariable("ORVANDESK_SCREENSHOT_DIR");
+    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("orvandesk-window-shots"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(window->grab().save(QDir(dir).filePath(QStringLiteral("macro-page-mouse.png"))));
+}
+
 }  // namespace
 }  // namespace wt
