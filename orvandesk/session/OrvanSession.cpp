@@ -419,8 +419,9 @@ DeviceMacroAdd OrvanSession::AddDeviceMacro(int slot) {
     }
     // The names the buttons show still belong to the addresses before.
     RefreshMacroAddr();
-    deviceMacrosChanged();
+    assignment_.context().deviceMacros = deviceMacros_.entries();
     assignment_.RefreshButtonNames();
+    deviceMacrosChanged();
     writeDeviceMacros();
     return result;
 }
@@ -430,9 +431,10 @@ bool OrvanSession::DeleteDeviceMacro(int k) {
     if (!detectedI2c() || k < 0 || k >= deviceMacros_.count()) return false;
     const KeysParameters kept = assignment_.InitKeysParameters();
     deviceMacros_.Remove(k);
-    deviceMacrosChanged();
     assignment_.RefreshKeysParameters(kept, deviceMacros_.entries());
     assignment_.RefreshButtonNames();
+    // Told once the buttons point at the new addresses, so labels follow.
+    deviceMacrosChanged();
     if (!loading_) writeDeviceMacros();
     return true;
 }

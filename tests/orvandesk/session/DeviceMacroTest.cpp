@@ -186,4 +186,22 @@ TEST_F(DeviceMacroTest, ReadsAndResetsUnpackTheArea) {
     EXPECT_EQ(mouseBytes(496, 512), Bytes(512, 0x00));
 }
 
+TEST_F(DeviceMacroTest, AnImportedAreaIsUnpackedAndWrittenWithoutTheKeyTables) {
+    connect();
+    Bytes area(16, 0x00);
+    area[1] = 'Z';
+    const Bytes events = Events(2);
+    area.insert(area.end(), events.begin(), events.end());
+    area.insert(area.end(), {0xFF, 0xFF, 0x12, 0x34});  // behind the list's end
+    session.ImportDeviceMacroArea(area);
+
+    EXPECT_EQ(sent("40 07"),
+              (std::vector<std::string>{"40 07 01 F0 01 00 00 00", "40 07 02 F0 01 00 00 00"}));
+    ASSERT_EQ(session.deviceMacros().count(), 1);
+    EXPECT_EQ(session.deviceMacros().name(0), u"Z");
+    Bytes packed(area.begin(), area.begin() + 21);
+    packed.resize(512, 0x00);
+    EXPECT_EQ(mouseBytes(496, 512), packed) << "the packed form, nothing behind the list";
+}
+
 }  // namespace
