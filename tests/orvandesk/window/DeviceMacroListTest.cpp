@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <array>
 
 #include "common/keys/FunctionCode.h"
 #include "common/shell/Controls.h"
@@ -155,6 +156,26 @@ TEST_F(DeviceMacroListTest, ADuplicateNameIsRefusedAndExportWritesTheArea) {
     QFile exported(typed + ".bin");
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_EQ(exported.readAll(), mouseArea());
+}
+
+TEST_F(DeviceMacroListTest, AReadShowsTheMousesMacrosInTheListAndOnTheButtons) {
+    std::vector<uint8_t> image = ShippedImage();
+    image.resize(orvan::kImageSize, 0xFF);
+    // "Reload" at 0x0200, and button 4 of key set 2 plays it.
+    const QByteArray record = Library({{"Reload", kTapA}}).left(16 + kTapA.size());
+    std::copy(record.begin(), record.end(), image.begin() + 496);
+    std::fill(image.begin() + 496 + record.size(), image.begin() + 1008, 0x00);
+    const std::size_t key = orvan::KeyEntryOffset(1, 4);
+    std::copy_n(std::array<uint8_t, 4>{0x10, 0x02, 0x00, 0x00}.begin(), 4, image.begin() + key);
+    const orvan::ImageRegion table = orvan::kProfileRegions[1];
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < 48; ++i) sum += image[table.offset + i];
+    image[table.checkOffset()] = static_cast<uint8_t>((sum & 0xFF) ^ 0x5A);
+
+    startConnected(image);
+    EXPECT_EQ(mouseNames(), QStringList({"Reload"}));
+    click("Btn_Switch_1");
+    EXPECT_EQ(shell::CaptionOf(find("Key4")), "Reload");
 }
 
 // Both lists filled, a mouse macro's events shown: saved to
