@@ -23,7 +23,8 @@ DeviceMacroList::DeviceMacroList(PageContext context, MacroPageView view, QObjec
       list_(context.control<QListWidget>(QStringLiteral("LB_MacroName"))),
       panel_(context.control(QStringLiteral("Pnl_DevMacro"))) {
     if (list_ != nullptr) {
-        list_->viewport()->installEventFilter(this);
+        viewport_ = list_->viewport();
+        viewport_->installEventFilter(this);
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(list_, &QListWidget::clicked, this, &DeviceMacroList::LB_MacroNameClick);
     }
@@ -64,8 +65,8 @@ void DeviceMacroList::RefreshDeviceMacroName() {
 
 void DeviceMacroList::Btn_AddMacroClick() {
     const int slot = view_.selectedLibraryMacro();
-    if (slot < 0) return;
     view_.hidePanels();
+    if (slot < 0) return;
     view_.clearEvents();
     // Messages (a duplicate name, no room) come from the session.
     c_.session.AddDeviceMacro(slot);
@@ -98,7 +99,9 @@ void DeviceMacroList::LB_MacroNameClick() {
 
 bool DeviceMacroList::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (list_ == nullptr || watched != list_->viewport() ||
+    // The viewport kept from the start: while the window is torn down the
+    // list may already be gone when its viewport's last events arrive.
+    if (viewport_ == nullptr || watched != viewport_ ||
         (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
          type != QEvent::MouseButtonDblClick))
         return QObject::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 // writes every change to the mouse at once.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -65,6 +66,7 @@ private:
     PageContext c_;
     MacroPageView view_;
     QListWidget* list_;
+    QPointer<QWidget> viewport_;
     QWidget* panel_;
 };
 
