@@ -72,6 +72,19 @@ bool ImageExchange::WriteUserSection() {
     return device_.WriteLiveBlock(region::User.offset, image_.data.section(region::User));
 }
 
+bool ImageExchange::WriteKeyTablesAndMacroArea() {
+    RecomputeProfileChecks(image_.data);
+    if (!memoryKindI2c_()) return true;
+    std::array<Byte, region::Profiles.length> profiles{};
+    const auto source = image_.data.section(region::Profiles);
+    std::copy(source.begin(), source.end(), profiles.begin());
+    const std::span<const Byte> area(image_.macroArea);
+    constexpr std::size_t half = region::DeviceMacroArea.length / 2;
+    return device_.WriteDeviceMemory(region::Profiles.offset, profiles) &&
+           device_.WriteDeviceMemory(region::DeviceMacroArea.offset, area.first(half)) &&
+           device_.WriteDeviceMemory(region::DeviceMacroArea.offset + half, area.subspan(half));
+}
+
 bool ImageExchange::WriteWholeImage() { return device_.WriteDeviceMemory(0, image_.working); }
 
 }  // namespace orvan

@@ -42,6 +42,10 @@ public:
     bool WriteUserSection();
     // All 2048 bytes of the working image; the caller restarts the mouse.
     bool WriteWholeImage();
+    // The key tables (their check bytes set) as one block at 192 and the
+    // device macro area as two blocks of 256 at 496 and 752; with another
+    // memory kind only the check bytes are set.
+    bool WriteKeyTablesAndMacroArea();
 
 private:
     bool writeProfileSections();

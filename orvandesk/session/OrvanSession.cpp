@@ -1,6 +1,9 @@
 #include "orvandesk/session/OrvanSession.h"
 
 #include <QMetaObject>
+#include <algorithm>
+
+#include "common/keys/FunctionCode.h"
 
 #include "orvandesk/device/OrvanCommands.h"
 #include "orvandesk/image/ImageDistribution.h"
@@ -191,6 +194,8 @@ DefaultsContext OrvanSession::defaultsContext() const {
 
 void OrvanSession::distributed(ImageEvent event, bool workingReplaced) {
     refreshKeyContext();
+    deviceMacros_.Unpack(image_.macroArea, detectedI2c());
+    deviceMacrosChanged();
     assignment_.LoadFromImage();
     assignment_.RefreshFireFun();
     profile_.LoadFromImage(image_.data);
@@ -275,6 +280,8 @@ void OrvanSession::RestoreBuiltInDefaults() {
     host_->showBusy();
 
     keyTexts_.Clear();
+    // The mouse then holds no macros; the lists show that at once.
+    if (detectedI2c()) image_.macroArea.fill(0);
     const DefaultsContext context = defaultsContext();
     BuildVendorDefault(image_.data, context);
     BuildUserDefault(image_.data, context);
@@ -282,8 +289,6 @@ void OrvanSession::RestoreBuiltInDefaults() {
     BuildReserveDefault(image_.data, context);
     distributed(ImageEvent::Defaults, false);
     if (detectedI2c()) {
-        // An empty device macro area; the macro lists follow with the macro page.
-        image_.macroArea.fill(0);
         BuildFireMacroDefaults(image_.fireMacroNames, image_.fireMacroSteps);
         BuildFireMacroDefaults(image_.fireMacros);
         AssembleImage(image_);
@@ -333,6 +338,126 @@ void OrvanSession::ApplyWorkingImage() {
     distributed(ImageEvent::FromFile, false);
     host_->showBusy();
     writeWholeAndRestart(i2c);
+}
+
+// --- The mouse's macros
+
+void OrvanSession::deviceMacrosChanged() {
+    // The packed form is what goes to the mouse and into a saved image. A
+    // mouse of another memory kind shows no macros but keeps its bytes.
+    if (detectedI2c()) {
+        image_.macroArea = deviceMacros_.area();
+        std::copy(
+            image_.macroArea.begin(), image_.macroArea.end(),
+            image_.working.begin() + static_cast<std::ptrdiff_t>(region::DeviceMacroArea.offset));
+    }
+    assignment_.context().deviceMacros = deviceMacros_.entries();
+    notify([](SessionObserver& o) { o.deviceMacrosChanged(); });
+}
+
+void OrvanSession::unpackDeviceMacros() {
+    deviceMacros_.Unpack(image_.macroArea, detectedI2c());
+    deviceMacrosChanged();
+    assignment_.RefreshButtonNames();
+}
+
+void OrvanSession::RefreshMacroAddr() {
+    for (int s = 0; s < 2; ++s) {
+        for (int b = 1; b <= kButtonCount; ++b) {
+            // Only a button that plays a macro: a key function whose name a
+            // macro happens to share keeps its code.
+            const auto c = keys::ParseFunctionCode(assignment_.code(s, b));
+            if (!c || !c->is(keys::FunctionType::DeviceMacro)) continue;
+            const std::u16string shown = assignment_.name(s, b);
+            if (shown.empty()) continue;
+            for (const keys::DeviceMacroEntry& m : deviceMacros_.entries()) {
+                if (m.name != shown) continue;
+                assignment_.StoreCode(
+                    s, b,
+                    "10" + keys::HexByte(static_cast<std::uint8_t>(m.address >> 8)) +
+                        keys::HexByte(static_cast<std::uint8_t>(m.address & 0xFF)) + "00");
+            }
+        }
+    }
+}
+
+void OrvanSession::writeDeviceMacros() {
+    const bool connected = connectionUsable();
+    bool ok = false;
+    {
+        ExchangeScope scope(*this, ExchangeScope::Ends::AsBefore);
+        host_->showBusy();
+        ok = exchange_->WriteKeyTablesAndMacroArea();
+        host_->hideBusy();
+    }
+    if (!ok && connected) writeFailed();
+}
+
+void OrvanSession::SaveDeviceMacros() {
+    refreshKeyContext();
+    RefreshMacroAddr();
+    writeDeviceMacros();
+}
+
+DeviceMacroAdd OrvanSession::AddDeviceMacro(int slot) {
+    refreshKeyContext();
+    if (slot < 0 || slot >= macroLibrary_.count()) return DeviceMacroAdd::Refused;
+    const DeviceMacroAdd result =
+        deviceMacros_.Add(macroLibrary_.descriptor(slot), macroLibrary_.body(slot), detectedI2c());
+    switch (result) {
+        case DeviceMacroAdd::NameExists:
+            host_->showMessageId("Str106");
+            return result;
+        case DeviceMacroAdd::Refused:
+            return result;
+        case DeviceMacroAdd::TooLong:
+            deviceMacrosChanged();
+            host_->showMessageId("Str103");
+            return result;
+        case DeviceMacroAdd::Added:
+            break;
+    }
+    // The names the buttons show still belong to the addresses before.
+    RefreshMacroAddr();
+    assignment_.context().deviceMacros = deviceMacros_.entries();
+    assignment_.RefreshButtonNames();
+    deviceMacrosChanged();
+    writeDeviceMacros();
+    return result;
+}
+
+bool OrvanSession::DeleteDeviceMacro(int k) {
+    refreshKeyContext();
+    if (!detectedI2c() || k < 0 || k >= deviceMacros_.count()) return false;
+    const KeysParameters kept = assignment_.InitKeysParameters();
+    deviceMacros_.Remove(k);
+    assignment_.RefreshKeysParameters(kept, deviceMacros_.entries());
+    assignment_.RefreshButtonNames();
+    // Told once the buttons point at the new addresses, so labels follow.
+    deviceMacrosChanged();
+    if (!loading_) writeDeviceMacros();
+    return true;
+}
+
+void OrvanSession::ImportDeviceMacroArea(std::span<const Byte> area) {
+    refreshKeyContext();
+    if (!detectedI2c()) return;
+    DeviceMacroAreaBuf bytes{};
+    std::copy_n(area.begin(), std::min(area.size(), bytes.size()), bytes.begin());
+    image_.macroArea = bytes;
+    unpackDeviceMacros();
+    const bool connected = connectionUsable();
+    bool ok = false;
+    {
+        ExchangeScope scope(*this, ExchangeScope::Ends::AsBefore);
+        host_->showBusy();
+        const std::span<const Byte> packed(image_.macroArea);
+        constexpr std::size_t half = region::DeviceMacroArea.length / 2;
+        ok = device_.WriteDeviceMemory(region::DeviceMacroArea.offset, packed.first(half)) &&
+             device_.WriteDeviceMemory(region::DeviceMacroArea.offset + half, packed.subspan(half));
+        host_->hideBusy();
+    }
+    if (!ok && connected) writeFailed();
 }
 
 void OrvanSession::WriteProfiles() {

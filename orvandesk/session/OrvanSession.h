@@ -34,6 +34,7 @@
 #include "orvandesk/image/PatchFile.h"
 #include "orvandesk/image/SectionDefaults.h"
 #include "orvandesk/keys/KeyAssignment.h"
+#include "orvandesk/macro/DeviceMacros.h"
 #include "orvandesk/session/LiveWriter.h"
 #include "orvandesk/session/SessionHost.h"
 #include "orvandesk/state/DpiLevels.h"
@@ -97,6 +98,9 @@ public:
     // buttons copy from it.
     macro::MacroLibrary& macroLibrary() { return macroLibrary_; }
     LiveWriter& live() { return live_; }
+    // The macros the mouse holds, unpacked from the image's macro area after
+    // every read, default reset and BIN load.
+    const DeviceMacros& deviceMacros() const { return deviceMacros_; }
     // The memory kind and the function context the key names depend on.
     void refreshKeyContext();
     DefaultsContext defaultsContext() const;
@@ -178,6 +182,22 @@ public:
     // reported, or after it was opened anew the one its memory holds.
     int currentKeySet() const;
 
+    // --- The mouse's macros (an I2C mouse only; others keep none)
+    // Btn_AddMacroClick: library macro `slot` behind the mouse's macros, then
+    // written. Tells the user of a duplicate name (Str106) or an area
+    // overflow (Str103).
+    DeviceMacroAdd AddDeviceMacro(int slot);
+    // Btn_DelMacroClick: mouse macro k removed, the buttons of key sets 1
+    // and 2 that played a macro re-pointed by its name or cleared, and
+    // written unless a whole-image operation runs.
+    bool DeleteDeviceMacro(int k);
+    // Btn_SaveMacroClick: buttons re-pointed by name, key tables and macro
+    // area written under the busy window.
+    void SaveDeviceMacros();
+    // Btn_ImportBaseMacroClick: a 512-byte area file into the area, which is
+    // unpacked and written; the key tables are not touched.
+    void ImportDeviceMacroArea(std::span<const Byte> area);
+
     // The notification reader's requests, on the session's thread.
     void RefreshCurrentProfileStatus();
     void RefreshCurrentDPIStatus();
@@ -196,6 +216,13 @@ private:
         OrvanSession& s_;
     };
 
+    // The macro area into the slots and the key names, then observers told.
+    void unpackDeviceMacros();
+    void deviceMacrosChanged();
+    // RefreshMacroAddr: buttons of key sets 1 and 2 that played a macro by
+    // the name they show, to that macro's address now.
+    void RefreshMacroAddr();
+    void writeDeviceMacros();
     // DataBuf into the models, then every observer told.
     void distributed(ImageEvent event, bool workingReplaced);
     // After a detection tick: tells the observers when a present mouse
@@ -246,6 +273,7 @@ private:
     ProfileSettings profile_;
     FireKeys fireKeys_;
     macro::MacroLibrary macroLibrary_{macro::kOrvanMacros};
+    DeviceMacros deviceMacros_;
     DefaultImages defaults_{};
 
     bool loading_ = false;

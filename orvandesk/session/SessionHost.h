@@ -37,6 +37,9 @@ public:
     // DataBuf and the models hold a new image; `workingReplaced` says the
     // whole working image was replaced (the macro scripts shown are stale).
     virtual void imageDistributed(ImageEvent /*event*/, bool /*workingReplaced*/) {}
+    // The mouse's macro list was unpacked anew (read, reset, file, addition,
+    // deletion, import).
+    virtual void deviceMacrosChanged() {}
     // The mouse's key-set button switched to key set 0..2.
     virtual void keySetChanged(int /*keySet*/) {}
     // The mouse's DPI button moved the current level to 1..8.

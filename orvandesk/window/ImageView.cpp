@@ -62,6 +62,11 @@ void TForm1::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
     showKeySetView(k);
 }
 
+void TForm1::deviceMacrosChanged() {
+    // "Base Macro" lists the mouse's macros; buttons that play one show its name.
+    keyPage_->setDeviceMacros(session_.deviceMacros().entries());
+}
+
 void TForm1::DataBufToUI() {
     // The session has put the image into the key assignment and the models.
     keyPage_->refreshKeyContext();

@@ -28,6 +28,7 @@
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/MacroRecording.h"
+#include "orvandesk/window/DeviceMacroList.h"
 
 namespace orvandesk {
 
@@ -177,6 +178,24 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
     connectControls();
     recording_ = new MacroRecording(*this, context);
     c_.session.addObserver(this);
+    deviceList_ = new DeviceMacroList(
+        c_,
+        {[this] { ClearMacro(); }, [this] { clearEventView(); }, [this] { return selectedMacro(); },
+         [this] {
+             if (names_ != nullptr) {
+                 names_->clearSelection();
+                 names_->setCurrentItem(nullptr);
+             }
+         },
+         [this](const macro::EventList& list, const QString& hex) {
+             list_ = list;
+             if (script_ != nullptr) script_->setPlainText(hex);
+             showEvents();
+         }},
+        this);
+    // Drawn like the library's names.
+    if (deviceNames_ != nullptr)
+        deviceNames_->setItemDelegate(new NameDelegate(c_.skin.layout(), deviceNames_));
 }
 
 MacroPage::~MacroPage() {

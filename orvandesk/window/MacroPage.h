@@ -32,6 +32,7 @@ class SkinRadioGroup;
 namespace orvandesk {
 
 class MacroRecording;
+class DeviceMacroList;
 
 class MacroPage : public QObject, public keys::KeyDialogHost, public orvan::SessionObserver {
     Q_OBJECT
@@ -91,6 +92,8 @@ public:
     const macro::EventList& events() const { return list_; }
     bool insertPanelOpen() const { return insertPanelOpen_; }
     QString libraryFile() const;
+    // The mouse's macro list beside the library.
+    DeviceMacroList& deviceList() { return *deviceList_; }
 
     // Replace the file dialogs (tests): the chosen path, empty for Cancel.
     std::function<QString()> chooseOpenFile;
@@ -163,6 +166,7 @@ private:
     shell::SkinRadioGroup* pause_ = nullptr;
     shell::SkinRadioGroup* insertPause_ = nullptr;
     std::array<QPixmap, 9> icons_;
+    DeviceMacroList* deviceList_ = nullptr;
 
     macro::EventList list_;
     NameCommit commit_ = NameCommit::Adding;

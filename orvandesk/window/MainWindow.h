@@ -75,6 +75,7 @@ public:
     void keySetChanged(int keySet) override { RefreshCurrentProfileStatus(keySet); }
     void dpiLevelChanged(int level) override;
     void mouseLost() override { OnMouseLostView(); }
+    void deviceMacrosChanged() override;
     void readyToClose() override { close(); }
     void identityRefused() override { RefreshErrorAP(); }
     void idsRead(uint8_t manufacturerId, uint8_t productId) override;

@@ -139,6 +139,11 @@ void BuildMacroMenus(QWidget* window) {
                "Btn_ImportOne", "Btn_Import", "Btn_AddMacro"});
     PanelRows(Panel(window, QStringLiteral("Pnl_DevContent")),
               {"Btn_Del", "Btn_Edit", "Btn_Insert"});
+    // "Export All" of the mouse's macros is there but hidden.
+    QFrame* devMacro = Panel(window, QStringLiteral("Pnl_DevMacro"));
+    PanelRows(devMacro, {"Btn_DelMacro", "Btn_DevExport"});
+    devMacro->findChild<QWidget*>(QStringLiteral("Btn_DevExport"))->hide();
+    devMacro->resize(kPanelWidth, kPanelRowHeight + 2);
 }
 
 }  // namespace orvandesk::pages
