@@ -13,7 +13,7 @@
 #include "common/shell/DataFolder.h"
 #include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MacroRecording.h"
-#include "tests/orvandesk/window/PrivateXServer.h"
+#include "tests/support/x11/PrivateXServer.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
@@ -48,7 +48,7 @@ TEST_F(WindowTest, MacroRecordingScreenshots) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(library);
     }
-    PrivateXServer server;
+    rig::PrivateXServer server;
     ASSERT_FALSE(server.display().empty()) << "no Xvfb (Debian package xvfb)";
     const QByteArray display = qgetenv("DISPLAY");
     qputenv("DISPLAY", QByteArray::fromStdString(server.display()));

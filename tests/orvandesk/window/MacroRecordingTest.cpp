@@ -16,7 +16,7 @@
 #include "common/shell/DataFolder.h"
 #include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MacroRecording.h"
-#include "tests/orvandesk/window/PrivateXServer.h"
+#include "tests/support/x11/PrivateXServer.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
@@ -236,7 +236,7 @@ TEST_F(MacroRecordingTest, WithoutASystemWideSourceTheWindowsOwnInputIsRecordedA
 }
 
 TEST_F(MacroRecordingTest, UnderXTheKeysAndClicksOfAnotherClientAreRecorded) {
-    PrivateXServer server;
+    rig::PrivateXServer server;
     ASSERT_FALSE(server.display().empty()) << "no Xvfb (Debian package xvfb)";
     const QByteArray display = qgetenv("DISPLAY");
     qputenv("DISPLAY", QByteArray::fromStdString(server.display()));

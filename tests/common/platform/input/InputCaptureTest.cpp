@@ -20,6 +20,7 @@
 #include "common/macro/MacroRecorder.h"
 #include "common/platform/input/InputCapture.h"
 #include "common/platform/input/WindowInputCapture.h"
+#include "tests/support/x11/PrivateXServer.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -47,41 +48,7 @@ TEST(ScriptedInputCapture, KeyStatesFollowTheKeyboardHook) {
     EXPECT_EQ(states, (std::vector<int>{0, 2, 2, 1, 0, 1, 1}));
 }
 
-// An Xvfb of our own, on a display number it picks; stopped when it goes.
-class PrivateXServer {
-public:
-    PrivateXServer() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                     "64x64x24", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        std::string number;
-        char c;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~PrivateXServer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using rig::PrivateXServer;
 
 // Events the capture's thread hands over, waited for by the test thread.
 struct Received {

@@ -1,9 +1,9 @@
-#include "tests/orvandesk/window/PrivateXServer.h"
+#include "tests/support/x11/PrivateXServer.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-namespace wt {
+namespace rig {
 
 PrivateXServer::PrivateXServer() {
     int fds[2];
@@ -57,4 +57,4 @@ void PrivateXServer::buttons(std::initializer_list<int> steps) const {
          [](Display* d, unsigned button, Bool down) { XTestFakeButtonEvent(d, button, down, 0); });
 }
 
-}  // namespace wt
+}  // namespace rig

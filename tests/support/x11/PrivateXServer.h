@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace wt {
+namespace rig {
 
 class PrivateXServer {
 public:
@@ -31,4 +31,4 @@ private:
     std::string display_;
 };
 
-}  // namespace wt
+}  // namespace rig
