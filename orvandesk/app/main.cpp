@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption quitWhenConnected(
         QStringLiteral("quit-when-connected"),
         QStringLiteral("Quit as soon as the mouse is connected and its memory read."));
-    parser.addOptions({simulate, screenshot, quitAfter, quitWhenConnected});
+    const QCommandLineOption engineering(
+        QStringLiteral("engineering"),
+        QStringLiteral("Show the Engineer button, which opens the factory engineering page."));
+    parser.addOptions({simulate, engineering, screenshot, quitAfter, quitWhenConnected});
     parser.process(app);
 
     shell::SingleInstance instance(QString::fromLatin1(orvandesk::kMainWindowCaption));
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
                                 static_cast<int>(orvan::Connection::kTickMs / devices.timeScale));
     orvandesk::WindowEnvironment environment;
     environment.pointer = platform::MakeDesktopPointerSettings();
+    environment.engineering = parser.isSet(engineering);
     orvandesk::TForm1 window(session, environment);
     if (!window.FormCreate()) return 1;
     window.createBusyWindow();

@@ -66,6 +66,13 @@ uint8_t OrvanDevice::ReadXData(uint16_t address) {
     return link_.chunk()[0];
 }
 
+std::optional<uint8_t> OrvanDevice::TryReadXData(uint16_t address) {
+    if (!link_.SendReport({REPORT_COMMAND, XDATA_READ, hi(address), lo(address), 0, 1, 0, 0}))
+        return std::nullopt;
+    if (!link_.ReadDataChunk()) return std::nullopt;
+    return link_.chunk()[0];
+}
+
 bool OrvanDevice::WriteXData(uint16_t address, uint8_t value) {
     return link_.SendCommand(XDATA_WRITE, hi(address), lo(address), value, 0);
 }

@@ -4,6 +4,7 @@
 // restart.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "common/device/DeviceLink.h"
@@ -31,6 +32,8 @@ public:
 
     // One controller register; a failed read gives 0xFF.
     uint8_t ReadXData(uint16_t address);
+    // The same, with nothing for a read that got no reply.
+    std::optional<uint8_t> TryReadXData(uint16_t address);
     bool WriteXData(uint16_t address, uint8_t value);
 
     // Identity query; the 7 reply bytes are left in link().chunk().

@@ -90,6 +90,21 @@ constexpr Setting KeyEntry(int keySet, int button) {
             Encoding::Code, WriteKind::Profiles};
 }
 
+// The engineering page's raw fields; below 192 each offset is its own register.
+constexpr Setting OptionByte(std::size_t offset) {
+    return {"option", offset, 1, Encoding::Number, WriteKind::Live};
+}
+constexpr Setting SensorRegister(std::size_t offset) {
+    return {"sensor-register", offset, 1, Encoding::Number, WriteKind::Live};
+}
+constexpr Setting UsbVendorId{"usb-vendor-id", field::UsbVendorId, 2, Encoding::Be16,
+                              WriteKind::Live};
+constexpr Setting UsbProductId{"usb-product-id", field::UsbProductId, 2, Encoding::Be16,
+                               WriteKind::Live};
+constexpr Setting UsbStringPiece(std::size_t offset, std::size_t length) {
+    return {"usb-string", offset, length, Encoding::Number, WriteKind::Live};
+}
+
 // The plain settings, for lists and checks.
 constexpr Setting kAll[] = {KeySet,          ButtonEffect,   SwitchParam1, SwitchParam2,
                             SwitchParam3,    DpiSteps,       CurrentDpi,   ReportRate,

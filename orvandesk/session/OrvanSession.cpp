@@ -439,6 +439,34 @@ bool OrvanSession::DeleteDeviceMacro(int k) {
     return true;
 }
 
+std::optional<uint8_t> OrvanSession::ReadXData(uint16_t address) {
+    if (loading_) return std::nullopt;
+    return device_.TryReadXData(address);
+}
+
+bool OrvanSession::WriteXData(uint16_t address, uint8_t value) {
+    if (loading_) return false;
+    return device_.WriteXData(address, value);
+}
+
+bool OrvanSession::WriteManufacturerCodes(uint8_t manufacturer, uint8_t product) {
+    if (loading_) return false;
+    image_.data[field::ManufacturerId] = manufacturer;
+    image_.data[field::ProductIdByte] = product;
+    if (!detectedI2c()) return false;
+    // DataBuf's block, not the one read at connection: fire keys changed
+    // since then must not be written back to their old values.
+    const std::span<const Byte> block(&image_.data.bytes[region::Reserve.offset],
+                                      region::Reserve.length);
+    bool ok = false;
+    {
+        ExchangeScope scope(*this, ExchangeScope::Ends::AsBefore);
+        ok = device_.WriteDeviceMemory(static_cast<uint16_t>(region::Reserve.offset), block);
+        host_->hideBusy();
+    }
+    return ok;
+}
+
 void OrvanSession::ImportDeviceMacroArea(std::span<const Byte> area) {
     refreshKeyContext();
     if (!detectedI2c()) return;

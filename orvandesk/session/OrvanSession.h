@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -197,6 +198,14 @@ public:
     // Btn_ImportBaseMacroClick: a 512-byte area file into the area, which is
     // unpacked and written; the key tables are not touched.
     void ImportDeviceMacroArea(std::span<const Byte> area);
+
+    // --- The engineering page's controller access (nothing while loading)
+    // One XData byte; nothing when the read got no reply.
+    std::optional<uint8_t> ReadXData(uint16_t address);
+    bool WriteXData(uint16_t address, uint8_t value);
+    // The manufacturer and product codes into DataBuf's reserve block, which
+    // an I2C mouse gets whole at 484; its fire keys go with it as they are.
+    bool WriteManufacturerCodes(uint8_t manufacturer, uint8_t product);
 
     // The notification reader's requests, on the session's thread.
     void RefreshCurrentProfileStatus();

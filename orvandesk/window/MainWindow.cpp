@@ -26,6 +26,8 @@
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/DeviceMacroList.h"
+#include "orvandesk/window/EngineeringPage.h"
 #include "orvandesk/window/FactoryGestures.h"
 #include "orvandesk/window/FileButtons.h"
 #include "orvandesk/window/KeyMenu.h"
@@ -64,6 +66,7 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     notice_ = new NoDeviceNotice(context, this);
     updatePage_ = new UpdatePage(context, this);
     macroPage_ = new MacroPage(context, this);
+    engineering_ = new EngineeringPage(context, *keyPage_, *advanced_, *lighting_, this);
     connect(keyPage_, &KeyPage::aimLevelToShow, advanced_, &AdvancedPage::showAimLevel);
     connectHandlers();
     setHintLabel(control<QLabel>(QStringLiteral("lbl_Content")));
@@ -157,6 +160,10 @@ void TForm1::connectHandlers() {
     if (auto* b = findChild<QPushButton*>(QStringLiteral("Btn_Default"))) {
         connect(b, &QPushButton::clicked, files_, &FileButtons::Btn_DefaultClick);
     }
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("Btn_ImportBaseMacro"))) {
+        connect(b, &QPushButton::clicked, &macroPage_->deviceList(),
+                &DeviceMacroList::Btn_ImportBaseMacroClick);
+    }
 }
 
 bool TForm1::FormCreate() {
@@ -232,6 +239,7 @@ bool TForm1::FormCreate() {
     showOnlyPage(1);
     // 24. Language 1; it ends by hiding the overlays.
     Btn_LangClick(skin_->languageNumber());
+    if (env_.engineering) showEngineerButtons();
     // 25.
     update();
     if (!skin_->problems().empty()) {
@@ -360,6 +368,8 @@ void TForm1::Btn_LangClick(int k) {
         link->setText(QString::fromStdString(skin_->org().web));
     }
     notice_->refreshTexts();
+    // The layout pass hid the Engineer button again.
+    if (env_.engineering) showEngineerButtons();
     // The switch ends by uncovering the pages; an open insert panel keeps its lock.
     if (m == 6 && !noDeviceView_) macroPage_->showGroups();
 }

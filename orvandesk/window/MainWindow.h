@@ -30,6 +30,7 @@ class KeyPage;
 class LightingPage;
 class MacroPage;
 class AdvancedPage;
+class EngineeringPage;
 class FactoryGestures;
 class FileButtons;
 class NoDeviceNotice;
@@ -120,6 +121,8 @@ public:
     // Opens the fire-key page from the key menu; its buttons come back here.
     void openFirePage() override;
     void closeFirePage();
+    // With --engineering: the Engineer button beside the page strip.
+    void showEngineerButtons();
 
     bool factoryMode() const;
 
@@ -138,6 +141,7 @@ public:
     FileButtons& files() { return *files_; }
     UpdatePage& updatePage() { return *updatePage_; }
     MacroPage& macroPage() { return *macroPage_; }
+    EngineeringPage& engineering() { return *engineering_; }
     FactoryGestures& gestures() { return *gestures_; }
     orvan::skin::OrvanSkin& skin() { return *skin_; }
     bool noDeviceView() const override { return noDeviceView_; }
@@ -182,6 +186,7 @@ private:
     FileButtons* files_ = nullptr;
     UpdatePage* updatePage_ = nullptr;
     MacroPage* macroPage_ = nullptr;
+    EngineeringPage* engineering_ = nullptr;
 
     NoDeviceNotice* notice_ = nullptr;
     int skinWidth_ = 1030;

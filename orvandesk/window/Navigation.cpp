@@ -14,6 +14,7 @@
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/EngineeringPage.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MainWindow.h"
@@ -162,9 +163,32 @@ void TForm1::Btn_Engineer_0Click() {
     showOnlyPage(7);
     clearMask();
     setFixedSize(1256, 680);
-    // The page's fields are filled from the image by the engineering work.
+    engineering_->fill();
     selectStrip(8);
     keyPage_->setEngineeringFilling(false);
+}
+
+void TForm1::showEngineerButtons() {
+    // Right of the last page button shown in the strip, in the strip's row.
+    for (int n = 1; n <= 5; ++n) {
+        QWidget* first = control("Img_Main_" + QString::number(n));
+        QWidget* img = control("Img_Engineer_" + QString::number(n));
+        QWidget* label = control("Btn_Engineer_" + QString::number(n));
+        if (first == nullptr || img == nullptr || label == nullptr) continue;
+        int right = first->geometry().right();
+        for (const char* base : kNavigationBases) {
+            QWidget* w = control(QStringLiteral("Img_%1_%2").arg(QLatin1String(base)).arg(n));
+            if (w != nullptr && w != img && !w->isHidden() && w->y() == first->y())
+                right = std::max(right, w->geometry().right());
+        }
+        const QPoint at(right + 1 + 10, first->y());
+        const QPoint inset = label->pos() - img->pos();
+        img->move(at);
+        label->move(at + inset);
+        img->show();
+        label->show();
+        label->raise();
+    }
 }
 
 void TForm1::RefreshCurrentProfileStatus(int k) {

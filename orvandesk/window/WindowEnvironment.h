@@ -10,6 +10,8 @@ namespace orvandesk {
 
 struct WindowEnvironment {
     std::shared_ptr<platform::PointerSettings> pointer;
+    // Shows the Engineer page button, which the shipped layout hides.
+    bool engineering = false;
 };
 
 }  // namespace orvandesk

@@ -1,36 +1,444 @@
-// Engineering page (gbPage7, 1256 x 680): the tab control with its three
-// sheets, the key-set groups the key menu is placed against, the read-only
-// identity and patch check fields and the factory buttons. Its parameters
-// come with the engineering work.
+// Engineering page (gbPage7, 1256 x 680): the logo strip, the tab control
+// Pg_Parameter with its three sheets, the factory buttons beside it and the
+// hint line below. The sheets are laid out as a technician's form: one group
+// box per block of the image, label left, value right, 24-pixel rows. The
+// captions are terms of the built-in term table in the system's term
+// language; the option items are the chip's own words.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 
+#include "common/shell/Skin.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
+#include "common/shell/TermTable.h"
+#include "orvandesk/engineering/EngineeringFields.h"
 #include "orvandesk/window/pages/Pages.h"
 
 namespace orvandesk::pages {
 
 namespace {
-QLineEdit* ReadOnly(QWidget* parent, const QString& name, int x, int y) {
+
+constexpr int kRow = 24;
+constexpr int kHeight = 22;
+
+namespace eng = orvan::engineering;
+
+QString N(int n) {
+    return QString::number(n);
+}
+
+QString T(int id) {
+    static const shell::TermLanguage language = shell::SystemTermLanguage();
+    return QString::fromStdString(shell::TermText(id, language));
+}
+
+QGroupBox* Group(QWidget* parent, const QString& name, const QString& title, QRect at) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    g->setGeometry(at);
+    return g;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w,
+                const QString& name = {}) {
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    l->setGeometry(x, y, w, kHeight);
+    return l;
+}
+
+QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& items, int x, int y,
+                 int w) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    c->setGeometry(x, y, w, kHeight);
+    return c;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& name, int x, int y, int w, int maxLength) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setGeometry(x, y, 80, 22);
+    e->setMaxLength(maxLength);
+    e->setGeometry(x, y, w, kHeight);
     return e;
 }
+
+// What a box takes: the rest is refused as it is typed.
+QLineEdit* Takes(QLineEdit* e, const QString& pattern) {
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+    return e;
+}
+QLineEdit* Digits(QLineEdit* e, int n) {
+    return Takes(e, QStringLiteral("\\d{0,%1}").arg(n));
+}
+QLineEdit* HexDigits(QLineEdit* e, int n) {
+    return Takes(e, QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(n));
+}
+
+QCheckBox* Check(QWidget* parent, const QString& name, const QString& text, int x, int y, int w) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    c->setGeometry(x, y, w, kHeight);
+    return c;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& text, QRect at) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(at);
+    return b;
+}
+
+QStringList Numbers(int from, int to) {
+    QStringList out;
+    for (int n = from; n <= to; ++n) out << N(n);
+    return out;
+}
+
+QStringList DpiValues() {
+    QStringList out;
+    for (int v : {200, 400, 600, 800, 1000, 1200, 1600, 2000, 2400, 3200, 4800, 6400}) out << N(v);
+    return out;
+}
+
+// A labelled combo box over an option field.
+void OptionRow(QWidget* parent, const char* name, int x, int y, int labelWidth, int boxWidth) {
+    const eng::OptionField* f = eng::FindOptionField(name);
+    if (f == nullptr) return;
+    QStringList items;
+    for (int i = 0; i < f->itemCount; ++i)
+        items << QString::fromUtf8(f->items[static_cast<std::size_t>(i)]);
+    Caption(parent, QString::fromUtf8(f->caption), x, y, labelWidth);
+    Combo(parent, QString::fromLatin1(name), items, x + labelWidth, y, boxWidth);
+}
+
+// The three key sets: twelve buttons each, numbered as the key menu expects.
+void BuildKeySets(QWidget* sheet) {
+    for (int set = 1; set <= 3; ++set) {
+        auto* g =
+            Group(sheet, "gbProfile" + N(set), T(set - 1), QRect(8 + (set - 1) * 168, 6, 162, 330));
+        for (int k = 1; k <= 12; ++k) {
+            const int y = 22 + (k - 1) * 25;
+            Caption(g, N(k), 8, y, 20);
+            auto* b = new QPushButton(g);
+            b->setObjectName(QStringLiteral("btn_Key%1").arg(set * 100 + k));
+            b->setGeometry(28, y, 126, kHeight);
+        }
+    }
+    Caption(sheet, T(130), 8, 342, 110);
+    Combo(sheet, QStringLiteral("cb_Profile"), {T(131), T(132), T(133)}, 120, 342, 140);
+}
+
+void BuildFireKeys(QWidget* sheet) {
+    auto* g = Group(sheet, QStringLiteral("gbFireKey"), T(45), QRect(8, 372, 250, 198));
+    Caption(g, T(49), 84, 20, 56);
+    Caption(g, T(50), 144, 20, 60);
+    Caption(g, T(51), 196, 20, 52);
+    for (int n = 1; n <= 3; ++n) {
+        const int y = 46 + (n - 1) * 30;
+        Caption(g, T(45 + n), 8, y, 74);
+        Combo(g, "cb_Fire" + N(n) + "Count", Numbers(1, 15), 84, y, 54);
+        Digits(Edit(g, "edt_Fire" + N(n) + "Time", 144, y, 54, 4), 4);
+        Check(g, "cb_Fire" + N(n) + "Continue", QString(), 210, y, 24)->setToolTip(T(51));
+    }
+}
+
+void BuildIdentity(QWidget* sheet) {
+    auto* g = Group(sheet, QStringLiteral("gbUSB"), T(52), QRect(264, 372, 244, 198));
+    int y = 20;
+    Caption(g, T(53), 8, y, 96);
+    HexDigits(Edit(g, QStringLiteral("edt_VID"), 104, y, 60, 4), 4)
+        ->setText(QStringLiteral("1BCF"));
+    Caption(g, T(54), 170, y, 60);
+    y += kRow;
+    Caption(g, T(55), 8, y, 96);
+    HexDigits(Edit(g, QStringLiteral("edt_PID"), 104, y, 60, 4), 4)
+        ->setText(QStringLiteral("08B8"));
+    Caption(g, T(56), 170, y, 60);
+    y += kRow;
+    Caption(g, T(57), 8, y, 96);
+    Takes(Edit(g, QStringLiteral("edt_USBDesc"), 104, y, 132, 16), QStringLiteral("[ -~]{0,16}"))
+        ->setText(QStringLiteral("HID Gaming mouse"));
+    y += kRow;
+    OptionRow(g, "cb_RepRate", 8, y, 96, 80);
+    y += kRow;
+    OptionRow(g, "cb_SensorRotation", 8, y, 96, 80);
+    y += kRow;
+    Caption(g, T(128), 8, y, 96);
+    Digits(Edit(g, QStringLiteral("edt_VendorID"), 104, y, 50, 3), 3)
+        ->setText(QStringLiteral("255"));
+    y += kRow;
+    Caption(g, T(129), 8, y, 96);
+    Digits(Edit(g, QStringLiteral("edt_ProductID"), 104, y, 50, 3), 3)
+        ->setText(QStringLiteral("255"));
+}
+
+void BuildDpi(QWidget* sheet) {
+    auto* g = Group(sheet, QStringLiteral("gbCPI"), T(34), QRect(516, 6, 150, 330));
+    Caption(g, T(35), 8, 20, 74);
+    Combo(g, QStringLiteral("cb_CPISteps"), Numbers(1, 8), 82, 20, 60);
+    Caption(g, T(36), 8, 44, 74);
+    Combo(g, QStringLiteral("cb_CurrentCPI"), {}, 82, 44, 60);
+    auto* colours = Group(sheet, QStringLiteral("gbCPIColor"), T(89), QRect(670, 6, 142, 330));
+    Caption(colours, QStringLiteral("R"), 14, 50, 30);
+    Caption(colours, QStringLiteral("G"), 56, 50, 30);
+    Caption(colours, QStringLiteral("B"), 98, 50, 30);
+    for (int n = 1; n <= 8; ++n) {
+        const int y = 74 + (n - 1) * kRow;
+        Caption(g, T(36 + n), 8, y, 50, "lbl_CPI" + N(n));
+        Combo(g, "cb_CPI" + N(n), DpiValues(), 62, y, 80);
+        int x = 8;
+        for (const char* c : {"R", "G", "B"}) {
+            Digits(Edit(colours, "edt_CPI" + N(n) + QLatin1String(c), x, y, 38, 3), 3);
+            x += 42;
+        }
+    }
+    Caption(g, T(108), 8, 74 + 8 * kRow + 4, 134);
+    Combo(g, QStringLiteral("cb_AIM"), DpiValues(), 62, 74 + 9 * kRow + 4, 80);
+}
+
+void BuildLighting(QWidget* sheet) {
+    auto* g = Group(sheet, QStringLiteral("gbLED"), T(14), QRect(816, 6, 176, 330));
+    int y = 20;
+    Caption(g, T(16), 8, y, 70, QStringLiteral("lbl_LEDMode"))->setEnabled(false);
+    Combo(g, QStringLiteral("cb_LEDMode"), {T(18), T(19), T(20)}, 78, y, 90)->setEnabled(false);
+    y += kRow;
+    Caption(g, T(17), 8, y, 70, QStringLiteral("lbl_LEDNum"));
+    Combo(g, QStringLiteral("cb_LEDNum"), Numbers(1, 8), 78, y, 90);
+    y += kRow;
+    Caption(g, T(15), 8, y, 70);
+    Combo(g, QStringLiteral("cb_BreMode"), {}, 78, y, 90);
+    y += kRow;
+    Caption(g, T(33), 8, y, 160);
+    y += kRow - 4;
+    for (int m = 0; m < 6; ++m) {
+        Check(g, "cb_Mode" + N(m), QString(), 8 + (m % 2) * 82, y + (m / 2) * 22, 80);
+    }
+    y += 3 * 22 + 4;
+    Caption(g, T(90), 8, y, 160);
+    y += kRow - 4;
+    const std::pair<int, const char*> breath[] = {{91, "edt_Lower"},
+                                                  {92, "edt_Upper"},
+                                                  {93, "edt_LowerTime"},
+                                                  {94, "edt_UpperTime"},
+                                                  {95, "edt_StepTime"}};
+    for (const auto& [term, name] : breath) {
+        Caption(g, T(term), 8, y, 90);
+        const int digits = name[4] == 'S' ? 3 : 5;
+        Digits(Edit(g, QString::fromLatin1(name), 100, y, 66, digits), digits);
+        y += kRow;
+    }
+
+    auto* colours = Group(sheet, QStringLiteral("gbLEDColor"), T(58), QRect(516, 342, 476, 228));
+    for (int k = 1; k <= 10; ++k) {
+        const int x = 8 + ((k - 1) / 5) * 236;
+        const int y2 = 22 + ((k - 1) % 5) * 28;
+        Caption(colours, T(114 + k), x, y2, 62, "lbl_Col" + N(k));
+        int ex = x + 64;
+        for (const char* c : {"R", "G", "B"}) {
+            Caption(colours, QLatin1String(c), ex, y2, 12);
+            Digits(Edit(colours, "edt_Col" + N(k) + QLatin1String(c), ex + 12, y2, 38, 3), 3);
+            ex += 54;
+        }
+    }
+}
+
+void BuildOperator(QWidget* sheet) {
+    BuildKeySets(sheet);
+    BuildFireKeys(sheet);
+    BuildIdentity(sheet);
+    BuildDpi(sheet);
+    BuildLighting(sheet);
+}
+
+void BuildGun(QWidget* sheet) {
+    auto* combo = Group(sheet, QStringLiteral("gbComboKey"), QStringLiteral("Combo Key"),
+                        QRect(8, 6, 200, 260));
+    for (int n = 1; n <= 9; ++n) {
+        const int y = 22 + (n - 1) * 26;
+        Caption(combo, N(n), 8, y, 20);
+        auto* b = new QPushButton(combo);
+        b->setObjectName(QStringLiteral("btn_ComboKey%1").arg(n, 3, 10, QLatin1Char('0')));
+        b->setGeometry(28, y, 164, kHeight);
+    }
+
+    auto* modes = Group(sheet, QStringLiteral("gbModeSwitch"), QStringLiteral("Mode Switch"),
+                        QRect(216, 6, 380, 104));
+    Caption(modes, T(96), 8, 20, 170);
+    Combo(modes, QStringLiteral("cb_ChangeLEDModeFun"), {T(97), T(98)}, 180, 20, 190);
+    Caption(modes, T(99), 8, 46, 170);
+    QStringList fire;
+    for (int id = 100; id <= 106; ++id) fire << T(id);
+    Combo(modes, QStringLiteral("cb_ChangeFireFun"), fire, 180, 46, 190);
+    Check(modes, QStringLiteral("cb_IsGunFireMode"), T(107), 8, 72, 360);
+
+    // The mask each kind of button gets when the menu assigns it.
+    auto* enable = Group(sheet, QStringLiteral("gbComboEnable"), QStringLiteral("Combo Enable"),
+                         QRect(216, 116, 380, 150));
+    const QStringList masks = {"0x00", "0x01", "0x02", "0x04", "0x08",
+                               "0x10", "0x20", "0x40", "0x80"};
+    const std::pair<const char*, const char*> selectors[] = {
+        {"cb_MidCombo", "Middle"},      {"cb_BackCombo", "Backward"},
+        {"cb_ForwardCombo", "Forward"}, {"cb_CPILoopCombo", "CPI Loop"},
+        {"cb_CPIUpCombo", "CPI +"},     {"cb_CPIDownCombo", "CPI -"},
+        {"cb_GunCombo", "Gun Key"}};
+    int i = 0;
+    for (const auto& [name, text] : selectors) {
+        const int x = 8 + (i % 2) * 186;
+        const int y = 20 + (i / 2) * 30;
+        Caption(enable, QString::fromLatin1(text), x, y, 80);
+        Combo(enable, QString::fromLatin1(name), masks, x + 82, y, 90);
+        ++i;
+    }
+
+    // Extras of the key-set switch codes put into a combo slot.
+    auto* setting = Group(sheet, QStringLiteral("gbProfileSetting"),
+                          QStringLiteral("Profile Setting"), QRect(604, 6, 388, 260));
+    Check(setting, QStringLiteral("cb_ReturnZero"), QStringLiteral("Return to zero"), 8, 20, 180);
+    Check(setting, QStringLiteral("cb_AdjustXY"), QStringLiteral("Adjust XY"), 8, 44, 180);
+    Check(setting, QStringLiteral("cb_ChangeColor"), QStringLiteral("Change color"), 8, 68, 180);
+    QStringList colours;
+    for (int k = 0; k < 10; ++k) colours << T(115 + k);
+    colours << T(125);
+    for (int set = 1; set <= 3; ++set) {
+        const int y = 96 + (set - 1) * kRow;
+        Caption(setting, T(111 + set), 8, y, 140);
+        Combo(setting, "cb_Profile" + N(set) + "Color", colours, 150, y, 120);
+    }
+    Caption(setting, QStringLiteral("Offset (Hex):"), 8, 96 + 3 * kRow, 140);
+    HexDigits(Edit(setting, QStringLiteral("edt_OffSet"), 150, 96 + 3 * kRow, 40, 2), 2)
+        ->setText(QStringLiteral("20"));
+
+    // The gun-key scripts, kept in "Fire Macro.bin".
+    auto* scripts = Group(sheet, QStringLiteral("gbScript"), T(138), QRect(8, 272, 588, 298));
+    const std::tuple<const char*, const char*, QStringList> sos[] = {
+        {"cb_SOSType", "Script Offset Type:", {"Disable", "Enable"}},
+        {"cb_SOSColor",
+         "Script Offset Color:",
+         {"LED Color1", "LED Color2", "LED Color3", "LED Color4", "LED Color5", "LED Color6",
+          "LED Color7", "LED Color8", "LED Color9", "LED Colo10", "User Color"}},
+        {"cb_SOSLB", nullptr, {"Disable", "Enable"}},
+        {"cb_SOSStartIndex", nullptr, Numbers(1, 10)},
+        {"cb_SOSNumber", nullptr, Numbers(1, 10)}};
+    int row = 0;
+    for (const auto& [name, text, items] : sos) {
+        const int y = 20 + row * 28;
+        const QString caption = text != nullptr ? QString::fromLatin1(text) : T(139 + (row - 2));
+        Caption(scripts, caption, 8, y, 150);
+        Combo(scripts, QString::fromLatin1(name), items, 160, y, 120);
+        ++row;
+    }
+    Button(scripts, QStringLiteral("btn_AddScript"), T(142), QRect(8, 20 + 5 * 28 + 6, 130, 26));
+    Button(scripts, QStringLiteral("btn_DelScript"), T(143), QRect(150, 20 + 5 * 28 + 6, 130, 26));
+    auto* list = new QListWidget(scripts);
+    list->setObjectName(QStringLiteral("LB_ScriptName"));
+    list->setGeometry(296, 20, 284, 270);
+}
+
+void BuildEngineer(QWidget* sheet) {
+    // The five option bytes, one column of groups per pair.
+    struct GroupAt {
+        std::size_t offset;
+        QRect at;
+    };
+    const GroupAt groups[] = {
+        {orvan::field::Option0, QRect(8, 6, 300, 84)},
+        {orvan::field::Option4, QRect(8, 96, 300, 134)},
+        {orvan::field::Option5, QRect(8, 236, 300, 84)},
+        {orvan::field::Option6, QRect(316, 6, 300, 184)},
+        {orvan::field::Option7, QRect(316, 196, 300, 124)},
+    };
+    for (const auto& [offset, at] : groups) {
+        auto* g = Group(sheet, QStringLiteral("gbOption%1").arg(offset),
+                        QString::fromLatin1(eng::OptionGroupCaption(offset)), at);
+        int y = 20;
+        for (const eng::OptionField& f : eng::OptionFields()) {
+            // Report rate and rotation are on the operator sheet.
+            if (f.offset != offset || QLatin1String(f.name) == QLatin1String("cb_RepRate") ||
+                QLatin1String(f.name) == QLatin1String("cb_SensorRotation"))
+                continue;
+            OptionRow(g, f.name, 8, y, 120, 164);
+            y += kRow;
+        }
+    }
+
+    // The sensor registers: "0x" and two hex digits each, three columns.
+    auto* registers = Group(sheet, QStringLiteral("gbRegisters"), QStringLiteral("XData"),
+                            QRect(624, 6, 368, 438));
+    const auto regs = eng::SensorRegisters();
+    for (std::size_t i = 0; i + 2 < regs.size(); ++i) {
+        const int col = static_cast<int>(i) / 16;
+        const int x = 8 + col * 180;
+        const int y = 20 + (static_cast<int>(i) % 16) * kRow;
+        QString label = QString::fromLatin1(regs[i].name).mid(4);
+        auto* l = Caption(registers, label, x, y, 134);
+        l->setToolTip(label);
+        Caption(registers, QStringLiteral("0x"), x + 134, y, 14);
+        HexDigits(
+            Edit(registers, QString::fromLatin1(regs[i].name), x + 148, y, 26, regs[i].maxDigits),
+            regs[i].maxDigits);
+    }
+    auto* ledInit = Group(sheet, QStringLiteral("gbLEDInit"), QStringLiteral("LED Init"),
+                          QRect(624, 450, 180, 120));
+    for (std::size_t i = regs.size() - 2; i < regs.size(); ++i) {
+        const int y = 22 + static_cast<int>(i - (regs.size() - 2)) * kRow;
+        Caption(ledInit, QString::fromLatin1(regs[i].name).mid(4), 8, y, 80);
+        Caption(ledInit, QStringLiteral("0x"), 90, y, 14);
+        HexDigits(Edit(ledInit, QString::fromLatin1(regs[i].name), 104, y, 44, regs[i].maxDigits),
+                  regs[i].maxDigits);
+    }
+
+    auto* xdata =
+        Group(sheet, QStringLiteral("gbXData"), QStringLiteral("XData"), QRect(8, 326, 300, 118));
+    Caption(xdata, QStringLiteral("Address: 0x"), 8, 22, 80);
+    HexDigits(Edit(xdata, QStringLiteral("edt_XDataAddr"), 90, 22, 50, 4), 4)
+        ->setText(QStringLiteral("7241"));
+    Caption(xdata, QStringLiteral("Value: 0x"), 150, 22, 70);
+    HexDigits(Edit(xdata, QStringLiteral("edt_XDataValue"), 222, 22, 30, 2), 2);
+    Button(xdata, QStringLiteral("btn_XDataRead"), QStringLiteral("Read"), QRect(8, 54, 84, 26));
+    Button(xdata, QStringLiteral("btn_XDataWrite"), QStringLiteral("Write"),
+           QRect(100, 54, 84, 26));
+    Button(xdata, QStringLiteral("btn_ChangeXData"), QStringLiteral("Changed XData"),
+           QRect(8, 86, 176, 26));
+
+    auto* read = Group(sheet, QStringLiteral("gbReadIds"), QStringLiteral("Read at connection"),
+                       QRect(316, 326, 300, 118));
+    const std::pair<int, const char*> ids[] = {{128, "edt_VendorID_Rd"}, {129, "edt_ProductID_Rd"}};
+    int y = 22;
+    for (const auto& [term, name] : ids) {
+        Caption(read, T(term), 8, y, 110);
+        Edit(read, QString::fromLatin1(name), 120, y, 60, 3)->setReadOnly(true);
+        y += kRow;
+    }
+    Caption(read, QStringLiteral("Patch check:"), 8, y, 110);
+    Edit(read, QStringLiteral("edt_PatCodeCk"), 120, y, 60, 4)->setReadOnly(true);
+}
+
 }  // namespace
 
 void BuildEngineeringPage(QWidget* page) {
     auto* logo = Picture(page, QStringLiteral("Img_EngineerLogo"));
     logo->setGeometry(0, 0, 1256, 40);
+    auto* title = new QLabel(T(7), page);
+    title->setObjectName(QStringLiteral("lbl_EngineerTitle"));
+    title->setGeometry(14, 8, 400, 24);
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    title->setFont(big);
+
     auto* tabs = new QTabWidget(page);
     tabs->setObjectName(QStringLiteral("Pg_Parameter"));
-    tabs->setGeometry(10, 50, 1000, 600);
+    tabs->setGeometry(10, 50, 1004, 604);
     auto* op = new QWidget;
     op->setObjectName(QStringLiteral("ts_Operator"));
     auto* gun = new QWidget;
@@ -38,42 +446,22 @@ void BuildEngineeringPage(QWidget* page) {
     auto* eng = new QWidget;
     eng->setObjectName(QStringLiteral("ts_Engineer"));
     tabs->addTab(op, QStringLiteral("Operator"));
-    tabs->addTab(gun, QStringLiteral("Gun"));
-    tabs->addTab(eng, QStringLiteral("Engineer"));
+    tabs->addTab(gun, QStringLiteral("Gun Confirm"));
+    tabs->addTab(eng, QStringLiteral("Advanced"));
+    BuildOperator(op);
+    BuildGun(gun);
+    BuildEngineer(eng);
+    // The chip's own settings are shown to the factory, never edited here.
+    eng->setEnabled(false);
     tabs->setTabVisible(1, false);
     tabs->setTabVisible(2, false);
 
-    const char* groups[] = {"gbProfile1", "gbProfile2", "gbProfile3", "gbComboKey"};
-    for (int i = 0; i < 4; ++i) {
-        auto* g = new QGroupBox(op);
-        g->setObjectName(QString::fromLatin1(groups[i]));
-        g->setGeometry(10 + i * 245, 10, 240, 420);
-    }
-    auto* profile = new QComboBox(op);
-    profile->setObjectName(QStringLiteral("cb_Profile"));
-    profile->addItems(
-        {QStringLiteral("Office mode"), QStringLiteral("Game mode"), QStringLiteral("Key mode 3")});
-    profile->setGeometry(10, 440, 140, 24);
-
-    ReadOnly(eng, QStringLiteral("edt_VendorID_Rd"), 10, 10);
-    ReadOnly(eng, QStringLiteral("edt_ProductID_Rd"), 100, 10);
-    ReadOnly(eng, QStringLiteral("edt_PatCodeCk"), 190, 10);
-    auto* ledLabel = new QLabel(QStringLiteral("LED mode"), eng);
-    ledLabel->setObjectName(QStringLiteral("lbl_LEDMode"));
-    ledLabel->setGeometry(10, 40, 80, 22);
-    ledLabel->setEnabled(false);
-    auto* ledMode = new QComboBox(eng);
-    ledMode->setObjectName(QStringLiteral("cb_LEDMode"));
-    ledMode->setGeometry(100, 40, 120, 22);
-    ledMode->setEnabled(false);
-
-    int x = 1020;
+    const std::pair<const char*, int> factory[] = {
+        {"Btn_Save_6", 9},           {"Btn_Load_6", 8},          {"Btn_Default", 10},
+        {"Btn_ImportBaseMacro", 11}, {"Btn_ImportGunMacro", 12}, {"Btn_PatchCode", 13}};
     int y = 60;
-    for (const char* name : {"Btn_Save_6", "Btn_Load_6", "Btn_Default", "Btn_ImportBaseMacro",
-                             "Btn_ImportGunMacro", "Btn_PatchCode"}) {
-        auto* b = new QPushButton(QString::fromLatin1(name).mid(4), page);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, y, 220, 28);
+    for (const auto& [name, term] : factory) {
+        Button(page, QString::fromLatin1(name), T(term), QRect(1024, y, 220, 28));
         y += 34;
     }
     for (const char* name :
@@ -83,7 +471,7 @@ void BuildEngineeringPage(QWidget* page) {
     Picture(page, QStringLiteral("Img_Result"))->hide();
     auto* content = new QLabel(page);
     content->setObjectName(QStringLiteral("lbl_Content"));
-    content->setGeometry(10, 655, 1000, 20);
+    content->setGeometry(10, 656, 1000, 20);
 }
 
 }  // namespace orvandesk::pages

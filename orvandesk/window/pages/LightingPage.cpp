@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
@@ -41,14 +40,6 @@ QComboBox* Choice(QWidget* page, const QString& name, const QString& labelName, 
     return combo;
 }
 
-// The values as numbers only; their limits are applied by the handlers.
-void NumberBox(QWidget* page, const QString& name, int digits) {
-    QLineEdit* e = NumberEdit(page, name);
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), e));
-    e->hide();
-}
-
 }  // namespace
 
 void BuildLightingPage(QWidget* page) {
@@ -67,11 +58,9 @@ void BuildLightingPage(QWidget* page) {
         shape->setObjectName("cs_Col" + N(k));
         Picture(page, "Img_Col" + N(k));
         Label(page, "lbl_Col" + N(k))->setCursor(Qt::PointingHandCursor);
-        for (const char* c : {"R", "G", "B"}) NumberBox(page, "edt_Col" + N(k) + c, 3);
     }
-    NumberBox(page, QStringLiteral("edt_StepTime"), 3);
-    for (const char* name : {"edt_Lower", "edt_Upper", "edt_LowerTime", "edt_UpperTime"})
-        NumberBox(page, QString::fromLatin1(name), 5);
+    // The colour and breathing edit boxes are the engineering page's; this
+    // page's handlers act on them.
 
     // Item texts follow the language; the lighting page sets them.
     auto* colour =

@@ -64,6 +64,7 @@ void WindowTest::start(std::optional<std::vector<uint8_t>> image) {
     session = std::make_unique<orvan::OrvanSession>(seenHid ? seenHid : hid, clock, 3600 * 1000);
     orvandesk::WindowEnvironment env;
     env.pointer = pointer;
+    env.engineering = engineering;
     window = std::make_unique<orvandesk::TForm1>(*session, env);
     if (beforeCreate) beforeCreate(*window);
     ASSERT_TRUE(window->FormCreate());

@@ -63,6 +63,8 @@ protected:
     std::shared_ptr<platform::HidSystem> seenHid;
     // The pointer settings the window edits; none by default.
     std::shared_ptr<platform::PointerSettings> pointer;
+    // Start as with --engineering.
+    bool engineering = false;
     // Runs on the new window before its creation sequence (replacing resources).
     std::function<void(orvandesk::TForm1&)> beforeCreate;
 

@@ -1,0 +1,298 @@
+// The engineering page against the simulated mouse: the exact reports each
+// control sends (option bytes, report rate with its restart, sensor
+// registers, USB identity, codes, XData), what filling the page and a
+// running image operation keep quiet, and that it shares its models with
+// the user pages.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "orvandesk/image/SectionCheck.h"
+#include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/EngineeringPage.h"
+#include "tests/orvandesk/window/WindowFixture.h"
+
+namespace wt {
+namespace {
+
+std::vector<uint8_t> Edited(std::vector<std::pair<std::size_t, uint8_t>> bytes) {
+    auto image = ShippedImage();
+    for (auto [at, value] : bytes) image[at] = value;
+    for (auto r : {orvan::region::Vendor, orvan::region::User}) {
+        std::span<uint8_t> s(image.data() + r.offset, r.length);
+        s[r.length - 1] = orvan::SectionCheckByte(s.first(r.length - 1));
+    }
+    return image;
+}
+
+std::string Report(std::initializer_list<int> bytes) {
+    std::string out;
+    char b[4];
+    for (int v : bytes) {
+        std::snprintf(b, sizeof b, "%s%02X", out.empty() ? "" : " ", v);
+        out += b;
+    }
+    return out;
+}
+
+std::string Live(int address, int d0, int d1 = 0, int d2 = 0, int n = 1) {
+    return Report({0x40, 0x05, 0x00, address, d0, d1, d2, n});
+}
+
+class EngineeringPageTest : public WindowTest {
+protected:
+    void openPage(std::vector<std::pair<std::size_t, uint8_t>> bytes = {}) {
+        startConnected(Edited(std::move(bytes)));
+        window->Btn_Engineer_0Click();
+        ASSERT_EQ(visiblePage(), 7);
+        hid->clearTraffic();
+    }
+    // A choice as the user makes it: the item, then the combo box's signal.
+    void choose(const char* name, int item) {
+        auto* box = find<QComboBox>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        box->setCurrentIndex(item);
+        emit box->activated(item);
+    }
+    void type(const char* name, const QString& text) {
+        find<QLineEdit>(QString::fromLatin1(name))->setText(text);
+    }
+    QString shown(const char* name) { return find<QLineEdit>(QString::fromLatin1(name))->text(); }
+    bool sent(const char* prefix) {
+        for (const std::string& c : sentCommands()) {
+            if (c.rfind(prefix, 0) == 0) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(EngineeringPageTest, FillingThePageShowsTheImageAndSendsNothing) {
+    startConnected(Edited({{4, 0x1D}, {5, 0x9E}, {9, 0xA7}, {40, 0x3C}}));
+    hid->clearTraffic();
+    window->Btn_Engineer_0Click();
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_EQ(find<QComboBox>("cb_RepRate")->currentIndex(), 1) << "bits 5..4 = 01, 250 Hz";
+    EXPECT_EQ(find<QComboBox>("cb_SensorEnhance")->currentIndex(), 1);
+    EXPECT_EQ(find<QComboBox>("cb_Package")->currentIndex(), 1);
+    EXPECT_EQ(find<QComboBox>("cb_CPISet")->currentIndex(), 0) << "bits 3..2 = 11 is item 0";
+    EXPECT_EQ(find<QComboBox>("cb_CPILevel")->currentIndex(), 2);
+    EXPECT_EQ(shown("edt_Avg_lb_lq"), "A7");
+    EXPECT_EQ(shown("edt_LEDInit0"), "3C");
+    EXPECT_EQ(shown("edt_VID"), "1BCF");
+    EXPECT_EQ(shown("edt_USBDesc"), "Gaming Mouse");
+    // The codes the mouse was accepted by.
+    EXPECT_EQ(shown("edt_VendorID"), QString::number(ShippedImage()[484]));
+    EXPECT_EQ(shown("edt_ProductID"), QString::number(ShippedImage()[485]));
+    EXPECT_EQ(find<QPushButton>("btn_Key101")->text(),
+              QString::fromStdU16String(session->assignment().name(0, 1)));
+
+    // The chip options are shown but take no input; the factory sheets only
+    // come with the factory controls.
+    auto* tabs = find<QTabWidget>("Pg_Parameter");
+    EXPECT_FALSE(tabs->isTabVisible(1));
+    EXPECT_FALSE(tabs->isTabVisible(2));
+    EXPECT_FALSE(find("ts_Engineer")->isEnabled());
+    modals.passwords.push_back("RknijynQOWLA");
+    for (int i = 0; i < 5; ++i) window->gestures().Img_Base_1DblClick();
+    EXPECT_TRUE(tabs->isTabVisible(1));
+    EXPECT_TRUE(tabs->isTabVisible(2));
+    EXPECT_FALSE(find("ts_Engineer")->isEnabled());
+    EXPECT_FALSE(find("Btn_PatchCode")->isHidden());
+}
+
+struct OptionCase {
+    const char* box;
+    int item;
+    std::size_t offset;
+    uint8_t after;
+};
+
+TEST_F(EngineeringPageTest, AnOptionSetsOnlyItsBitsAndSendsTheWholeByte) {
+    openPage({{4, 0x0D}, {5, 0x8F}, {6, 0xF0}, {7, 0x00}, {8, 0xA0}});
+    // In order: each case starts from the byte the one before left.
+    const OptionCase cases[] = {
+        {"cb_ICType", 2, 4, 0x8D},         {"cb_SensorEnhance", 0, 4, 0x85},
+        {"cb_CPIIndication", 2, 5, 0xBF},   // "Flash" 11
+        {"cb_CPISet", 1, 5, 0xBB},          // item 1 is 10
+        {"cb_SensorRotation", 3, 6, 0x30},  // 270 degrees 00
+        {"cb_FireKeyCount", 3, 6, 0x33},   {"cb_LEDModeFuse", 3, 7, 0x30},
+        {"cb_EFTrelyNAK", 1, 8, 0xA8},  // bits 7..4 kept
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.box);
+        hid->clearTraffic();
+        choose(c.box, c.item);
+        EXPECT_EQ(liveWrites(),
+                  std::vector<std::string>{Live(static_cast<int>(c.offset), c.after)});
+        EXPECT_EQ(session->image().data[c.offset], c.after);
+        EXPECT_EQ(mouse->memory()[c.offset], c.after) << "kept beyond a restart";
+    }
+}
+
+TEST_F(EngineeringPageTest, ANewReportRateRestartsTheMouseAndTheSameOneDoesNot) {
+    openPage({{4, 0x0D}});  // 125 Hz
+    choose("cb_RepRate", 3);
+    const auto commands = sentCommands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands[0], Live(4, 0x3D));
+    EXPECT_TRUE(sent("40 0E")) << "restarted";
+    EXPECT_EQ(mouse->memory()[4], 0x3D);
+    EXPECT_TRUE(window->connectionUsable());
+
+    window->Btn_Engineer_0Click();
+    EXPECT_EQ(find<QComboBox>("cb_RepRate")->currentIndex(), 3);
+    hid->clearTraffic();
+    choose("cb_RepRate", 3);
+    EXPECT_EQ(sentCommands(), std::vector<std::string>{Live(4, 0x3D)});
+}
+
+TEST_F(EngineeringPageTest, SensorRegistersSendOneByteAndLeaveTheImage) {
+    openPage({{40, 0x10}});
+    type("edt_Avg_lb_lq", "7f");
+    type("edt_LEDInit0", "1FF");
+    EXPECT_EQ(shown("edt_LEDInit0"), "FF");
+    type("edt_LEDInit1", "");
+    EXPECT_EQ(liveWrites(), (std::vector<std::string>{Live(9, 0x7F), Live(40, 0xFF)}));
+    EXPECT_EQ(session->image().data[40], 0x10) << "the image learns it at the next read";
+    EXPECT_EQ(mouse->workingCopy()[40], 0xFF);
+}
+
+TEST_F(EngineeringPageTest, UsbIdentityGoesOnlyWhenComplete) {
+    openPage();
+    type("edt_VID", "");
+    for (const char* partial : {"1", "1B", "1B2"}) type("edt_VID", partial);
+    EXPECT_TRUE(liveWrites().empty()) << "an incomplete id is not sent";
+    type("edt_VID", "1B2C");
+    type("edt_PID", "08B9");
+    EXPECT_EQ(liveWrites(),
+              (std::vector<std::string>{Live(0, 0x1B, 0x2C, 0, 2), Live(2, 0x08, 0xB9, 0, 2)}));
+
+    hid->clearTraffic();
+    type("edt_USBDesc", "Mouse");
+    EXPECT_EQ(liveWrites(),
+              (std::vector<std::string>{Live(111, 'M', 'o', 'u', 3), Live(114, 's', 'e', 0, 3),
+                                        Live(117, 0, 0, 0, 3), Live(120, 0, 0, 0, 3),
+                                        Live(123, 0, 0, 0, 3), Live(126, 0, 0, 0, 1)}));
+    const auto& data = session->image().data;
+    EXPECT_EQ(data[115], 'e');
+    for (std::size_t at = 116; at <= 126; ++at) EXPECT_EQ(data[at], 0) << at;
+}
+
+TEST_F(EngineeringPageTest, CodesAreHeldTo255AndWrittenWithTheReserveBlock) {
+    openPage();
+    type("edt_ProductID", "42");
+    type("edt_VendorID", "300");
+    EXPECT_EQ(shown("edt_VendorID"), "255");
+    EXPECT_EQ(mouse->memory()[484], 255);
+    EXPECT_EQ(mouse->memory()[485], 42);
+    EXPECT_EQ(session->image().data[484], 255);
+    EXPECT_TRUE(sent("40 07 01 E4 00 0C")) << "the 12-byte block at 484";
+    // The fire keys in the block stay as the mouse has them.
+    const auto image = ShippedImage();
+    for (std::size_t at = 486; at < 496; ++at) EXPECT_EQ(mouse->memory()[at], image[at]) << at;
+}
+
+TEST_F(EngineeringPageTest, XDataReadWriteAndTheChangedSequence) {
+    openPage();
+    // Its sheet takes no clicks: the handlers as the buttons would run them.
+    orvandesk::EngineeringPage& page = window->engineering();
+    type("edt_XDataAddr", "7300");
+    type("edt_XDataValue", "5A");
+    page.btn_XDataWriteClick();
+    type("edt_XDataValue", "");
+    page.btn_XDataReadClick();
+    EXPECT_EQ(shown("edt_XDataValue"), "5A");
+    EXPECT_EQ(sentCommands(),
+              (std::vector<std::string>{Report({0x40, 1, 0x73, 0x00, 0x5A, 0, 0, 0}),
+                                        Report({0x40, 2, 0x73, 0x00, 0, 1, 0, 0})}));
+
+    hid->clearTraffic();
+    page.btn_ChangeXDataClick();
+    EXPECT_EQ(sentCommands(),
+              (std::vector<std::string>{Report({0x40, 1, 0x72, 0x41, 1, 0, 0, 0}),
+                                        Report({0x40, 1, 0x72, 0x42, 6, 0, 0, 0}),
+                                        Report({0x40, 1, 0x72, 0x43, 1, 0, 0, 0})}));
+
+    // A read that gets no answer leaves the value as it was.
+    session->ForgetMouse();
+    page.btn_XDataReadClick();
+    EXPECT_EQ(shown("edt_XDataValue"), "5A");
+}
+
+TEST_F(EngineeringPageTest, NothingIsSentWhileAnImageLoads) {
+    openPage();
+    session->setLoading(true);
+    choose("cb_ICType", 3);
+    type("edt_Avg_hb", "01");
+    type("edt_VID", "ABCD");
+    type("edt_VendorID", "9");
+    window->engineering().btn_ChangeXDataClick();
+    session->setLoading(false);
+    EXPECT_TRUE(sentCommands().empty());
+}
+
+TEST_F(EngineeringPageTest, TheUserPagesFollowWithoutARead) {
+    openPage({{43, 3}, {44, 0x13}, {166, 0}});
+    choose("cb_CurrentCPI", 2);
+    EXPECT_EQ(liveWrites(), std::vector<std::string>{Live(166, 2)});
+    EXPECT_EQ(window->advanced().currentLevelShown(), 3);
+    choose("cb_CPISteps", 5);
+    EXPECT_EQ(window->advanced().levelCount(), 6);
+    EXPECT_FALSE(find("Img_DPI6_1")->isHidden());
+    EXPECT_TRUE(find("Img_DPI6_1")->isEnabled());
+
+    // And back: a value chosen on the advanced page is on this page when it opens.
+    window->Btn_Adv_0Click();
+    click("Img_DPI2_7");
+    window->Btn_Engineer_0Click();
+    EXPECT_EQ(find<QComboBox>("cb_CPI2")->currentIndex(), 6);
+    EXPECT_EQ(find<QComboBox>("cb_CPISteps")->currentIndex(), 5);
+    EXPECT_FALSE(sent("40 09")) << "no memory read";
+}
+
+TEST_F(EngineeringPageTest, WithoutTheOptionNoButtonOpensThePage) {
+    start();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(find("Btn_Engineer_" + QString::number(n))->isHidden());
+}
+
+TEST_F(EngineeringPageTest, TheEngineerButtonComesWithTheOption) {
+    engineering = true;
+    startConnected();
+    ASSERT_FALSE(find("Btn_Engineer_1")->isHidden());
+    click("Btn_Engineer_1");
+    EXPECT_EQ(visiblePage(), 7);
+    click("Btn_Lang2_2");
+    window->Btn_Main_0Click();
+    EXPECT_FALSE(find("Btn_Engineer_1")->isHidden()) << "after a language switch too";
+}
+
+TEST_F(EngineeringPageTest, LoadPatchCodeWritesAndRestarts) {
+    openPage();
+    QTemporaryDir dir;
+    QByteArray bytes(528, '\0');
+    const QString path = dir.filePath(QStringLiteral("patch.bin"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    window->engineering().chooseOpenFile = [path] { return path; };
+    click("Btn_PatchCode");
+    EXPECT_TRUE(sent("40 0E")) << "restarted";
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0], text("Str443"));
+
+    modals.messages.clear();
+    window->engineering().chooseOpenFile = [&dir] { return dir.filePath("missing.bin"); };
+    click("Btn_PatchCode");
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0], text("Str445"));
+}
+
+}  // namespace
+}  // namespace wt
