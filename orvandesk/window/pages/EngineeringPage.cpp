@@ -6,6 +6,7 @@
 // language; the option items are the chip's own words.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,15 +140,14 @@ void BuildKeySets(QWidget* sheet) {
 
 void BuildFireKeys(QWidget* sheet) {
     auto* g = Group(sheet, QStringLiteral("gbFireKey"), T(45), QRect(8, 372, 250, 198));
-    Caption(g, T(49), 84, 20, 56);
-    Caption(g, T(50), 144, 20, 60);
-    Caption(g, T(51), 196, 20, 52);
+    Caption(g, T(49), 78, 20, 52);
+    Caption(g, T(50), 126, 20, 80);
     for (int n = 1; n <= 3; ++n) {
         const int y = 46 + (n - 1) * 30;
-        Caption(g, T(45 + n), 8, y, 74);
-        Combo(g, "cb_Fire" + N(n) + "Count", Numbers(1, 15), 84, y, 54);
-        Digits(Edit(g, "edt_Fire" + N(n) + "Time", 144, y, 54, 4), 4);
-        Check(g, "cb_Fire" + N(n) + "Continue", QString(), 210, y, 24)->setToolTip(T(51));
+        Caption(g, T(45 + n), 8, y, 70);
+        Combo(g, "cb_Fire" + N(n) + "Count", Numbers(1, 15), 78, y, 44);
+        Digits(Edit(g, "edt_Fire" + N(n) + "Time", 126, y, 44, 4), 4);
+        Check(g, "cb_Fire" + N(n) + "Continue", T(51), 174, y, 74);
     }
 }
 
@@ -165,7 +165,7 @@ void BuildIdentity(QWidget* sheet) {
     Caption(g, T(56), 170, y, 60);
     y += kRow;
     Caption(g, T(57), 8, y, 96);
-    Takes(Edit(g, QStringLiteral("edt_USBDesc"), 104, y, 132, 16), QStringLiteral("[ -~]{0,16}"))
+    Takes(Edit(g, QStringLiteral("edt_USBDesc"), 110, y, 126, 16), QStringLiteral("[ -~]{0,16}"))
         ->setText(QStringLiteral("HID Gaming mouse"));
     y += kRow;
     OptionRow(g, "cb_RepRate", 8, y, 96, 80);
@@ -208,14 +208,14 @@ void BuildDpi(QWidget* sheet) {
 void BuildLighting(QWidget* sheet) {
     auto* g = Group(sheet, QStringLiteral("gbLED"), T(14), QRect(816, 6, 176, 330));
     int y = 20;
-    Caption(g, T(16), 8, y, 70, QStringLiteral("lbl_LEDMode"))->setEnabled(false);
-    Combo(g, QStringLiteral("cb_LEDMode"), {T(18), T(19), T(20)}, 78, y, 90)->setEnabled(false);
+    Caption(g, T(16), 8, y, 78, QStringLiteral("lbl_LEDMode"))->setEnabled(false);
+    Combo(g, QStringLiteral("cb_LEDMode"), {T(18), T(19), T(20)}, 86, y, 84)->setEnabled(false);
     y += kRow;
-    Caption(g, T(17), 8, y, 70, QStringLiteral("lbl_LEDNum"));
-    Combo(g, QStringLiteral("cb_LEDNum"), Numbers(1, 8), 78, y, 90);
+    Caption(g, T(17), 8, y, 78, QStringLiteral("lbl_LEDNum"));
+    Combo(g, QStringLiteral("cb_LEDNum"), Numbers(1, 8), 86, y, 84);
     y += kRow;
-    Caption(g, T(15), 8, y, 70);
-    Combo(g, QStringLiteral("cb_BreMode"), {}, 78, y, 90);
+    Caption(g, T(15), 8, y, 78);
+    Combo(g, QStringLiteral("cb_BreMode"), {}, 86, y, 84);
     y += kRow;
     Caption(g, T(33), 8, y, 160);
     y += kRow - 4;
@@ -350,11 +350,11 @@ void BuildEngineer(QWidget* sheet) {
         QRect at;
     };
     const GroupAt groups[] = {
-        {orvan::field::Option0, QRect(8, 6, 300, 84)},
-        {orvan::field::Option4, QRect(8, 96, 300, 134)},
-        {orvan::field::Option5, QRect(8, 236, 300, 84)},
-        {orvan::field::Option6, QRect(316, 6, 300, 184)},
-        {orvan::field::Option7, QRect(316, 196, 300, 124)},
+        {orvan::field::Option0, QRect(8, 6, 300, 76)},
+        {orvan::field::Option4, QRect(8, 88, 300, 148)},
+        {orvan::field::Option5, QRect(8, 242, 300, 100)},
+        {orvan::field::Option6, QRect(316, 6, 300, 196)},
+        {orvan::field::Option7, QRect(316, 208, 300, 124)},
     };
     for (const auto& [offset, at] : groups) {
         auto* g = Group(sheet, QStringLiteral("gbOption%1").arg(offset),
@@ -370,24 +370,30 @@ void BuildEngineer(QWidget* sheet) {
         }
     }
 
-    // The sensor registers: "0x" and two hex digits each, three columns.
+    // The sensor registers: "0x" and two hex digits each, two columns.
     auto* registers = Group(sheet, QStringLiteral("gbRegisters"), QStringLiteral("XData"),
-                            QRect(624, 6, 368, 438));
+                            QRect(622, 6, 372, 420));
     const auto regs = eng::SensorRegisters();
     for (std::size_t i = 0; i + 2 < regs.size(); ++i) {
         const int col = static_cast<int>(i) / 16;
-        const int x = 8 + col * 180;
+        const int x = 6 + col * 182;
         const int y = 20 + (static_cast<int>(i) % 16) * kRow;
-        QString label = QString::fromLatin1(regs[i].name).mid(4);
-        auto* l = Caption(registers, label, x, y, 134);
+        // The controller's long names, elided; the whole name is the hint.
+        const QString label = QString::fromLatin1(regs[i].name).mid(4);
+        auto* l = Caption(registers, QString(), x, y, 136);
+        QFont small = l->font();
+        small.setPointSizeF(small.pointSizeF() - 1);
+        l->setFont(small);
+        l->setText(QFontMetrics(small).elidedText(label, Qt::ElideRight, 136));
         l->setToolTip(label);
-        Caption(registers, QStringLiteral("0x"), x + 134, y, 14);
+        Caption(registers, QStringLiteral("0x"), x + 136, y, 14);
         HexDigits(
-            Edit(registers, QString::fromLatin1(regs[i].name), x + 148, y, 26, regs[i].maxDigits),
-            regs[i].maxDigits);
+            Edit(registers, QString::fromLatin1(regs[i].name), x + 150, y, 28, regs[i].maxDigits),
+            regs[i].maxDigits)
+            ->setToolTip(label);
     }
     auto* ledInit = Group(sheet, QStringLiteral("gbLEDInit"), QStringLiteral("LED Init"),
-                          QRect(624, 450, 180, 120));
+                          QRect(622, 432, 180, 80));
     for (std::size_t i = regs.size() - 2; i < regs.size(); ++i) {
         const int y = 22 + static_cast<int>(i - (regs.size() - 2)) * kRow;
         Caption(ledInit, QString::fromLatin1(regs[i].name).mid(4), 8, y, 80);
@@ -397,7 +403,7 @@ void BuildEngineer(QWidget* sheet) {
     }
 
     auto* xdata =
-        Group(sheet, QStringLiteral("gbXData"), QStringLiteral("XData"), QRect(8, 326, 300, 118));
+        Group(sheet, QStringLiteral("gbXData"), QStringLiteral("XData"), QRect(8, 348, 300, 120));
     Caption(xdata, QStringLiteral("Address: 0x"), 8, 22, 80);
     HexDigits(Edit(xdata, QStringLiteral("edt_XDataAddr"), 90, 22, 50, 4), 4)
         ->setText(QStringLiteral("7241"));
@@ -410,7 +416,7 @@ void BuildEngineer(QWidget* sheet) {
            QRect(8, 86, 176, 26));
 
     auto* read = Group(sheet, QStringLiteral("gbReadIds"), QStringLiteral("Read at connection"),
-                       QRect(316, 326, 300, 118));
+                       QRect(316, 338, 300, 130));
     const std::pair<int, const char*> ids[] = {{128, "edt_VendorID_Rd"}, {129, "edt_ProductID_Rd"}};
     int y = 22;
     for (const auto& [term, name] : ids) {
@@ -438,6 +444,29 @@ void BuildEngineeringPage(QWidget* page) {
 
     auto* tabs = new QTabWidget(page);
     tabs->setObjectName(QStringLiteral("Pg_Parameter"));
+    // The program's dark look; what a sheet shows but does not take stays readable.
+    tabs->setStyleSheet(QStringLiteral(
+        "QTabWidget::pane { background: #232327; border: 1px solid #3A3B3F; }"
+        "QTabBar::tab { background: #2A2B30; color: #E1E1E1; padding: 5px 16px;"
+        " border: 1px solid #3A3B3F; border-bottom: none; }"
+        "QTabBar::tab:selected { background: #015385; }"
+        "QGroupBox { color: #FF8A1F; border: 1px solid #3A3B3F; border-radius: 3px;"
+        " margin-top: 8px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+        "QLabel, QCheckBox { color: #E1E1E1; }"
+        "QLabel:disabled, QCheckBox:disabled { color: #9A9BA0; }"
+        "QLineEdit, QComboBox { background: #1E1F23; color: #E1E1E1; border: 1px solid #3A3B3F;"
+        " border-radius: 2px; padding: 0 4px; }"
+        "QLineEdit:disabled, QComboBox:disabled { color: #B4B5B9; background: #28292D; }"
+        "QComboBox:hover, QLineEdit:focus { border-color: #FF8A1F; }"
+        "QComboBox::drop-down { border: none; width: 16px; }"
+        "QComboBox QAbstractItemView { background: #1E1F23; color: #E1E1E1;"
+        " selection-background-color: #015385; }"
+        "QPushButton { background: #2A2B30; color: #E1E1E1; border: 1px solid #3A3B3F;"
+        " border-radius: 3px; padding: 0 4px; }"
+        "QPushButton:hover { border-color: #FF8A1F; }"
+        "QPushButton:disabled { color: #9A9BA0; }"
+        "QListWidget { background: #1E1F23; color: #E1E1E1; border: 1px solid #3A3B3F; }"));
     tabs->setGeometry(10, 50, 1004, 604);
     auto* op = new QWidget;
     op->setObjectName(QStringLiteral("ts_Operator"));
