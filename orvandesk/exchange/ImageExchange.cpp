@@ -72,6 +72,33 @@ bool ImageExchange::WriteUserSection() {
     return device_.WriteLiveBlock(region::User.offset, image_.data.section(region::User));
 }
 
+bool ImageExchange::WriteFirePreset() {
+    for (std::size_t k = 1; k <= kColourCount; ++k) {
+        const std::size_t at = ColourOffset(k);
+        if (!device_.WriteLiveBytes(static_cast<uint8_t>(at), image_.data[at], image_.data[at + 1],
+                                    image_.data[at + 2], 3))
+            return false;
+    }
+    if (!WriteUserSection()) return false;
+    if (memoryKindI2c_()) {
+        if (!writeProfileSections()) return false;
+        std::array<Byte, region::Reserve.length> reserve{};
+        const auto source = image_.data.section(region::Reserve);
+        std::copy(source.begin(), source.end(), reserve.begin());
+        if (!device_.WriteDeviceMemory(region::Reserve.offset, reserve)) return false;
+        if (!device_.WriteDeviceMemory(region::FireMacroBlock.offset, image_.fireMacros))
+            return false;
+        // Live writes last only until the mouse restarts: the colours and the
+        // gun offsets go to its memory too, both sections sealed.
+        RecomputeVendorCheck(image_.data);
+        std::array<Byte, region::Vendor.length + region::User.length> settings{};
+        std::copy_n(image_.data.bytes.begin(), settings.size(), settings.begin());
+        if (!device_.WriteDeviceMemory(region::Vendor.offset, settings)) return false;
+        std::copy(settings.begin(), settings.end(), image_.working.begin());
+    }
+    return RefreshProfileParameter() && reloadKeySet();
+}
+
 bool ImageExchange::WriteKeyTablesAndMacroArea() {
     RecomputeProfileChecks(image_.data);
     if (!memoryKindI2c_()) return true;

@@ -40,6 +40,10 @@ public:
     bool WriteVendorSection();
     // User section into the working copy.
     bool WriteUserSection();
+    // The gun page's confirmation: the ten LED colours live, the user
+    // section, with the I2C kind the key tables, the reserve block and the
+    // fire macro block; then the user section back and the key set reloaded.
+    bool WriteFirePreset();
     // All 2048 bytes of the working image; the caller restarts the mouse.
     bool WriteWholeImage();
     // The key tables (their check bytes set) as one block at 192 and the

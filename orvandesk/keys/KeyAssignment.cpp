@@ -279,8 +279,12 @@ OptionWrite KeyAssignment::SetFireFunChoice(int entry) {
         const ChoiceKind& kind = kChoiceKinds[k - 1];
         RewriteMask(0, kKeySetCount - 1, Text(kind.textId), kind.base, m);
     }
-    RewriteGunMasks(0, kKeySetCount - 1, options_.gunFireMode ? mask : 0);
+    const bool gunOn = options_.gunFireMode;
+    RewriteGunMasks(0, kKeySetCount - 1, gunOn ? mask : 0);
     RefreshFireFun();
+    // The option is the user's: the masks it just cleared for "none" must not
+    // switch it off.
+    options_.gunFireMode = gunOn;
     return OptionWrite::VendorSection;
 }
 
@@ -342,7 +346,9 @@ void KeyAssignment::RefreshFireFun() {
     for (int s = 0; s < kKeySetCount; ++s) {
         for (int b = 1; b <= kButtonCount; ++b) {
             if (!IsGunName(names_[s][b - 1])) continue;
-            if (const auto c = keys::ParseFunctionCode(code(s, b))) options_.gunMask = c->bytes[3];
+            // Any gun button with a mask turns the option on, not only the last.
+            const auto c = keys::ParseFunctionCode(code(s, b));
+            if (c && (options_.gunMask == 0 || c->bytes[3] != 0)) options_.gunMask = c->bytes[3];
         }
     }
 
@@ -364,6 +370,50 @@ void KeyAssignment::RefreshFireFun() {
     options_.fireFunChoice = choice;
     options_.gunFireMode = options_.gunMask != 0 && (longPressSlot || chordSlot);
     options_.ledModeSwitch = comboSlotCode(kChordSlot) == kLedModeCode;
+}
+
+void KeyAssignment::RecodeFireKeys(
+    const std::array<keys::OrvanFireKey, keys::kOrvanFireKeyCount>& fireKeys) {
+    RefreshButtonNames();
+    keys::OrvanFunctionContext next = context_;
+    next.fireKeys = fireKeys;
+    next.assigningComboSlot = false;
+    for (int n = 1; n <= keys::kOrvanFireKeyCount; ++n) {
+        const std::u16string wanted = Text(id::FireKey1 + n - 1);
+        const std::string codeText = keys::FunctionCodeOfItem(2100 + n - 1, next);
+        for (int s = 0; s < kKeySetCount; ++s) {
+            for (int b = 1; b <= kButtonCount; ++b) {
+                // Not StoreCode: it would rename the button with the old
+                // parameters, and a later fire key could take it again.
+                const auto parsed = keys::ParseFunctionCode(codeText);
+                if (wanted.empty() || names_[s][b - 1] != wanted || !parsed) continue;
+                texts_.profiles[s][b - 1] = codeText;
+                const auto at = static_cast<std::ptrdiff_t>(KeyEntryOffset(s, b));
+                std::copy(parsed->bytes.begin(), parsed->bytes.end(), data_.bytes.begin() + at);
+            }
+        }
+    }
+    context_.fireKeys = fireKeys;
+    RefreshButtonNames();
+}
+
+std::array<std::optional<keys::OrvanFireKey>, keys::kOrvanFireKeyCount>
+KeyAssignment::FireKeysOfKeySet(int keySet) const {
+    std::array<std::optional<keys::OrvanFireKey>, keys::kOrvanFireKeyCount> seen;
+    if (keySet < 0 || keySet >= kKeySetCount) return seen;
+    for (int n = 1; n <= keys::kOrvanFireKeyCount; ++n) {
+        const std::u16string wanted = Text(id::FireKey1 + n - 1);
+        if (wanted.empty()) continue;
+        for (int b = 1; b <= kButtonCount; ++b) {
+            if (names_[keySet][b - 1] != wanted) continue;
+            const auto c = keys::ParseFunctionCode(code(keySet, b));
+            if (!c || !c->is(keys::FunctionType::FireKey)) continue;
+            seen[static_cast<std::size_t>(n - 1)] =
+                keys::OrvanFireKey{(c->bytes[1] & 0x0F) + 1, c->bytes[2] * 256 + c->bytes[3],
+                                   (c->bytes[1] & 0x80) != 0};
+        }
+    }
+    return seen;
 }
 
 KeysParameters KeyAssignment::InitKeysParameters() const {

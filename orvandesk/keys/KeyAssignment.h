@@ -93,6 +93,16 @@ public:
     // The level (1..12) the key set's AIM keys carry; the last one wins.
     std::optional<int> AimLevelOfKeySet(int keySet) const;
 
+    // SettingFireKey's second step: every button of the three key sets named
+    // after fire key n (by the parameters it had) gets fire key n's new code,
+    // then the names follow the new parameters.
+    void RecodeFireKeys(const std::array<keys::OrvanFireKey, keys::kOrvanFireKeyCount>& fireKeys);
+    // RefreshFireKey: what the buttons of the key set named after each fire
+    // key carry (count, interval, hold; the last such button wins); nothing
+    // for a fire key no button of the set is named after.
+    std::array<std::optional<keys::OrvanFireKey>, keys::kOrvanFireKeyCount> FireKeysOfKeySet(
+        int keySet) const;
+
     // cb_ChangeLEDModeFunChange. Returns the write it needs.
     OptionWrite SetLedModeSwitch(bool on);
     // cb_ChangeFireFunChange, entry 0..6.

@@ -183,6 +183,67 @@ bool OrvanSession::configuredI2c() const {
 
 void OrvanSession::refreshKeyContext() {
     assignment_.context().memoryIsI2c = detectedI2c();
+    assignment_.context().fireMacroList = fireMacroList_.forNaming();
+}
+
+namespace {
+std::array<keys::OrvanFireKey, keys::kOrvanFireKeyCount> NamingKeys(const FireKeys& model) {
+    std::array<keys::OrvanFireKey, keys::kOrvanFireKeyCount> out;
+    for (int n = 1; n <= keys::kOrvanFireKeyCount; ++n) {
+        const FireKey& k = model.key(n);
+        out[static_cast<std::size_t>(n - 1)] = {k.count, k.intervalMs, k.hold};
+    }
+    return out;
+}
+}  // namespace
+
+void OrvanSession::SettingFireKey(const std::array<FireKey, kFireKeyCount>& keys) {
+    refreshKeyContext();
+    for (int n = 1; n <= static_cast<int>(kFireKeyCount); ++n) {
+        FireKey k = keys[static_cast<std::size_t>(n - 1)];
+        k.count = std::clamp(k.count, 1, 15);
+        k.intervalMs = std::clamp(k.intervalMs, 1, 4094);
+        fireKeys_.setKey(n, k);
+    }
+    fireKeys_.StoreToImage(image_.data);
+    // Buttons are found by the names the old parameters gave them.
+    assignment_.RecodeFireKeys(NamingKeys(fireKeys_));
+    notify([](SessionObserver& o) { o.keyCodesChanged(); });
+    if (!loading_) WriteProfilesAndReserve();
+}
+
+void OrvanSession::RefreshFireKey() {
+    const int keySet = std::clamp(image_.data[field::ProfileSelect] & 0x0F, 0, 2);
+    const auto seen = assignment_.FireKeysOfKeySet(keySet);
+    for (int n = 1; n <= static_cast<int>(kFireKeyCount); ++n) {
+        FireKey k = fireKeys_.key(n);
+        if (const auto& s = seen[static_cast<std::size_t>(n - 1)]) {
+            k = FireKey{s->count, s->intervalMs, s->hold};
+        } else {
+            k.hold = false;
+        }
+        if (!(k == fireKeys_.key(n))) fireKeys_.setKey(n, k);
+    }
+    assignment_.context().fireKeys = NamingKeys(fireKeys_);
+}
+
+bool OrvanSession::RefreshProfileParameter() {
+    if (!connectionUsable()) return false;
+    ExchangeScope scope(*this, ExchangeScope::Ends::AsBefore);
+    return exchange_->RefreshProfileParameter();
+}
+
+void OrvanSession::WriteFirePreset() {
+    const std::size_t stepsStart = region::FireMacroSteps.offset - region::FireMacroBlock.offset;
+    for (std::size_t k = 0; k < kFireMacroCount; ++k) {
+        std::copy(image_.fireMacroNames[k].begin(), image_.fireMacroNames[k].end(),
+                  image_.fireMacros.begin() + static_cast<std::ptrdiff_t>(k * kFireMacroNameSize));
+        std::copy(image_.fireMacroSteps[k].begin(), image_.fireMacroSteps[k].end(),
+                  image_.fireMacros.begin() +
+                      static_cast<std::ptrdiff_t>(stepsStart + k * kFireMacroStepsSize));
+    }
+    if (loading_) return;
+    runWrite([this] { return exchange_->WriteFirePreset(); });
 }
 
 DefaultsContext OrvanSession::defaultsContext() const {
@@ -194,14 +255,17 @@ DefaultsContext OrvanSession::defaultsContext() const {
 
 void OrvanSession::distributed(ImageEvent event, bool workingReplaced) {
     refreshKeyContext();
+    // The fire keys first: the buttons are named after them.
+    fireKeys_.LoadFromImage(image_.data);
+    assignment_.context().fireKeys = NamingKeys(fireKeys_);
     deviceMacros_.Unpack(image_.macroArea, detectedI2c());
     deviceMacrosChanged();
     assignment_.LoadFromImage();
     assignment_.RefreshFireFun();
+    RefreshFireKey();
     profile_.LoadFromImage(image_.data);
     leds_.ShowFrom(image_.data[field::LedMode]);
     dpi_.LoadFromImage(image_.data);
-    fireKeys_.LoadFromImage(image_.data);
     notify([&](SessionObserver& o) { o.imageDistributed(event, workingReplaced); });
 }
 

@@ -29,6 +29,7 @@
 #include "orvandesk/exchange/Connection.h"
 #include "orvandesk/exchange/ImageExchange.h"
 #include "orvandesk/exchange/NotificationReader.h"
+#include "orvandesk/fire/FireMacroList.h"
 #include "orvandesk/image/BinFile.h"
 #include "orvandesk/image/ImageBuffers.h"
 #include "orvandesk/image/KeyTextTable.h"
@@ -99,6 +100,10 @@ public:
     // buttons copy from it.
     macro::MacroLibrary& macroLibrary() { return macroLibrary_; }
     LiveWriter& live() { return live_; }
+    // The PC-side fire macro list ("Fire Macro.bin"): the window sets its
+    // folder and loads it at start-up; the engineering page edits it. Call
+    // refreshKeyContext() after a change so the names follow.
+    FireMacroList& fireMacroList() { return fireMacroList_; }
     // The macros the mouse holds, unpacked from the image's macro area after
     // every read, default reset and BIN load.
     const DeviceMacros& deviceMacros() const { return deviceMacros_; }
@@ -163,6 +168,24 @@ public:
     // The same for a value DataBuf does not keep (sent to the mouse only):
     // `bytes` (the setting's length) are stored instead of DataBuf's.
     bool StoreSetting(const Setting& s, std::span<const Byte> bytes);
+    // SettingFireKey / TLSettingFireKey: the fire keys as the page holds them
+    // (count 1..15, interval 1..4094, hold) into the model and the reserve
+    // block; every button of the three key sets named after fire key n gets
+    // its new code; then WriteProfilesAndReserve unless an image is loading.
+    void SettingFireKey(const std::array<FireKey, kFireKeyCount>& keys);
+    // RefreshFireKey: count, interval and hold of each fire key from the
+    // buttons of the mouse's key set named after it; a fire key no button
+    // is named after shows hold off and keeps its values.
+    void RefreshFireKey();
+    // Key_FireMacroClick: the user section (colours aside, the gun offsets)
+    // read back from the mouse into DataBuf.
+    bool RefreshProfileParameter();
+    // Btn_FireConfirmClick's writes: the working fire macro names and steps
+    // become the fire macro block; the ten LED colours, the user section and,
+    // with the I2C kind, the key tables, the reserve block and the fire macro
+    // block go to the mouse; then the user section is read back and the key
+    // set reloaded.
+    void WriteFirePreset();
     // The mouse takes some changes only from power-up; the busy window stays
     // up until it is read again.
     void RestartMouse();
@@ -281,6 +304,7 @@ private:
     LedSettings leds_;
     ProfileSettings profile_;
     FireKeys fireKeys_;
+    FireMacroList fireMacroList_;
     macro::MacroLibrary macroLibrary_{macro::kOrvanMacros};
     DeviceMacros deviceMacros_;
     DefaultImages defaults_{};

@@ -55,6 +55,9 @@ public:
     // No mouse could be opened, but one with the expected ids is present and
     // this user may not open it (true), or that is over (false).
     virtual void accessBlocked(bool /*blocked*/) {}
+    // Button codes changed outside the key page (the fire keys were set):
+    // labels that show them must be rebuilt.
+    virtual void keyCodesChanged() {}
     // A close that had to wait for a whole-image write or a restart may go
     // ahead now.
     virtual void readyToClose() {}

@@ -117,6 +117,7 @@ void Captions(shell::TextPlacer& t) {
 
     const std::pair<const char*, const char*> firePage[] = {
         {"Btn_FireConfirm", "Str620"},    {"Btn_FireExit", "Str621"},
+        {"lbl_FireSelLeft", "Str806"},
         {"Btn_FireStart", "Str400"},      {"Btn_NewFireName", "Str402"},
         {"Btn_FireDel", "Str408"},        {"Btn_FireInsert", "Str409"},
         {"lbl_FireDelay", "Str417"},      {"lbl_Fires_A", "Str418"},

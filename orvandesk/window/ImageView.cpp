@@ -62,6 +62,11 @@ void TForm1::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
     showKeySetView(k);
 }
 
+void TForm1::keyCodesChanged() {
+    const int m = pageMark();
+    keyPage_->RefreshProfileKeys(m >= 1 && m <= 3 ? m - 1 : 0);
+}
+
 void TForm1::deviceMacrosChanged() {
     // "Base Macro" lists the mouse's macros; buttons that play one show its name.
     keyPage_->setDeviceMacros(session_.deviceMacros().entries());

@@ -30,6 +30,8 @@
 #include "orvandesk/window/EngineeringPage.h"
 #include "orvandesk/window/FactoryGestures.h"
 #include "orvandesk/window/FileButtons.h"
+#include "orvandesk/window/FireKeyFields.h"
+#include "orvandesk/window/GunPage.h"
 #include "orvandesk/window/KeyMenu.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
@@ -60,6 +62,8 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     keyPage_ = new KeyPage(context, this);
     keyPage_->refreshKeyContext();
     advanced_ = new AdvancedPage(context, env_.pointer, this);
+    fireKeys_ = new FireKeyFields(context, this);
+    gunPage_ = new GunPage(context, this);
     lighting_ = new LightingPage(context, this);
     gestures_ = new FactoryGestures(context, this);
     files_ = new FileButtons(context, this);
@@ -149,11 +153,7 @@ void TForm1::connectHandlers() {
         connect(logo, &shell::SkinPicture::doubleClicked, gestures_,
                 &FactoryGestures::Img_Base_1DblClick);
     }
-    for (const char* name : {"Btn_FireConfirm", "Btn_FireExit"}) {
-        if (auto* b = findChild<shell::SkinLabel*>(QString::fromLatin1(name))) {
-            connect(b, &shell::SkinLabel::clicked, this, &TForm1::closeFirePage);
-        }
-    }
+    connect(gunPage_, &GunPage::closed, this, &TForm1::closeFirePage);
     if (auto* link = findChild<shell::SkinLabel*>(QStringLiteral("Btn_WebLink"))) {
         connect(link, &shell::SkinLabel::clicked, this, &TForm1::Btn_WebLinkClick);
     }
@@ -214,6 +214,7 @@ bool TForm1::FormCreate() {
     // 12. The PC macro library; 13., 14. the fire macros and the engineering
     // terms come with their pages.
     macroPage_->CheckPCMacro();
+    gunPage_->LoadFireMacroList();
     // 15. Layout and language 1; every key menu row is captioned by its text.
     skin_->textConfig().menuEntries = KeyMenuCaptions();
     skin_->ApplyLayoutAndTexts();

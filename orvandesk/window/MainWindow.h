@@ -33,6 +33,8 @@ class AdvancedPage;
 class EngineeringPage;
 class FactoryGestures;
 class FileButtons;
+class FireKeyFields;
+class GunPage;
 class NoDeviceNotice;
 class UpdatePage;
 
@@ -78,6 +80,7 @@ public:
     void mouseLost() override { OnMouseLostView(); }
     void deviceMacrosChanged() override;
     void readyToClose() override { close(); }
+    void keyCodesChanged() override;
     void identityRefused() override { RefreshErrorAP(); }
     void idsRead(uint8_t manufacturerId, uint8_t productId) override;
     void patchCheckRead(uint16_t check) override;
@@ -139,6 +142,8 @@ public:
     LightingPage& lighting() { return *lighting_; }
     AdvancedPage& advanced() { return *advanced_; }
     FileButtons& files() { return *files_; }
+    FireKeyFields& fireKeyFields() { return *fireKeys_; }
+    GunPage& gunPage() { return *gunPage_; }
     UpdatePage& updatePage() { return *updatePage_; }
     MacroPage& macroPage() { return *macroPage_; }
     EngineeringPage& engineering() { return *engineering_; }
@@ -184,6 +189,8 @@ private:
     AdvancedPage* advanced_ = nullptr;
     FactoryGestures* gestures_ = nullptr;
     FileButtons* files_ = nullptr;
+    FireKeyFields* fireKeys_ = nullptr;
+    GunPage* gunPage_ = nullptr;
     UpdatePage* updatePage_ = nullptr;
     MacroPage* macroPage_ = nullptr;
     EngineeringPage* engineering_ = nullptr;

@@ -15,6 +15,7 @@
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/EngineeringPage.h"
+#include "orvandesk/window/GunPage.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/MacroPage.h"
 #include "orvandesk/window/MainWindow.h"
@@ -211,8 +212,13 @@ void TForm1::RefreshCurrentProfileStatus(int k) {
 }
 
 void TForm1::openFirePage() {
+    // The button the menu was opened for, before the menu closes.
+    const int m = pageMark();
+    const int keySet = m >= 1 && m <= 3 ? m - 1 : 0;
+    const int button = keyPage_->menuKeyNumber();
     HideAllMenu();
     showOnlyPage(6);
+    gunPage_->Key_FireMacroClick(keySet, button);
 }
 
 void TForm1::closeFirePage() {

@@ -40,6 +40,8 @@ void BuildAdvancedPage(QWidget* page) {
     for (int k = 1; k <= 3; ++k) {
         NumberEdit(page, QStringLiteral("Edt_Repeat%1").arg(k))->hide();
         NumberEdit(page, QStringLiteral("Edt_DelayTime%1").arg(k))->hide();
+        Picture(page, "Img_Fire" + N(k) + "Continue");
+        Label(page, "lbl_Fire" + N(k) + "Continue")->resize(20, 16);
     }
     for (int n = 1; n <= 8; ++n) {
         const QString level = "DPI" + N(n);

@@ -237,4 +237,62 @@ TEST_F(Assignment, MacroButtonsFollowTheirMacroAcrossADeletion) {
         model.RefreshKeysParameters(model.InitKeysParameters(), {{0x0000, true, u"Jump"}}));
 }
 
+TEST_F(Assignment, ChoosingNoneKeepsTheGunOptionAndAnyMaskedGunButtonTurnsItOn) {
+    Put(1, 2, "0B000100");
+    Put(1, 3, "01040000");
+    model.SetFireFunChoice(1);
+    model.SetGunFireMode(true);
+    EXPECT_EQ(Bytes(1, 2), "0B000108");
+    // "None" clears the gun masks, but the option is still the user's.
+    model.SetFireFunChoice(0);
+    EXPECT_EQ(Bytes(1, 2), "0B000100");
+    EXPECT_TRUE(model.options().gunFireMode);
+    EXPECT_TRUE(model.ToggleTicked(8));
+    // A later choice gives the gun buttons its mask again.
+    model.SetFireFunChoice(1);
+    EXPECT_EQ(Bytes(1, 2), "0B000108");
+
+    // Read back: the masked gun button is not the last one.
+    Put(2, 12, "0B010100");
+    model.RefreshFireFun();
+    EXPECT_TRUE(model.options().gunFireMode);
+    EXPECT_EQ(model.options().gunMask, 8);
+}
+
+TEST_F(Assignment, FireKeyButtonsOfAllKeySetsTakeTheNewParameters) {
+    // Fire key 1 as it was (2 clicks, 60 ms) on buttons of all three sets,
+    // fire key 2 (4, 120 ms, held) on one.
+    Put(0, 4, "0611003C");
+    Put(1, 5, "0691003C");
+    Put(2, 6, "0611003C");
+    Put(0, 7, "06930078");
+    ASSERT_EQ(model.name(0, 4), u"Str231");
+    ASSERT_EQ(model.name(0, 7), u"Str232");
+
+    auto keys = model.context().fireKeys;
+    keys[0] = {5, 60, true};
+    keys[1].hold = true;
+    model.RecodeFireKeys(keys);
+    EXPECT_EQ(Bytes(0, 4), "0694003C");
+    EXPECT_EQ(Bytes(1, 5), "0694003C");
+    EXPECT_EQ(Bytes(2, 6), "0694003C");
+    EXPECT_EQ(model.code(2, 6), "0694003C");
+    EXPECT_EQ(Bytes(0, 7), "06930078") << "fire key 2 as it was";
+    EXPECT_EQ(model.name(1, 5), u"Str231");
+
+    const auto seen = model.FireKeysOfKeySet(0);
+    ASSERT_TRUE(seen[0]);
+    EXPECT_EQ(seen[0]->count, 5);
+    EXPECT_TRUE(seen[0]->hold);
+    ASSERT_TRUE(seen[1]);
+    EXPECT_EQ(seen[1]->intervalMs, 120);
+    EXPECT_FALSE(seen[2]) << "no button of the set is fire key 3";
+
+    // Fire key 2 made equal to fire key 1: its buttons now show "Fire Key1".
+    keys[1] = {5, 60, false};
+    model.RecodeFireKeys(keys);
+    EXPECT_EQ(Bytes(0, 7), "0614003C");
+    EXPECT_EQ(model.name(0, 7), u"Str231");
+}
+
 }  // namespace
