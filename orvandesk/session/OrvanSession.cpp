@@ -531,6 +531,30 @@ bool OrvanSession::WriteManufacturerCodes(uint8_t manufacturer, uint8_t product)
     return ok;
 }
 
+void OrvanSession::ImportFireMacros(std::span<const Byte> file) {
+    if (loading_) return;
+    std::array<Byte, region::FireMacroNames.length + region::FireMacroSteps.length> bytes{};
+    std::copy_n(file.begin(), std::min(file.size(), bytes.size()), bytes.begin());
+    for (std::size_t k = 0; k < kFireMacroCount; ++k) {
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * kFireMacroNameSize),
+                    kFireMacroNameSize, image_.fireMacroNames[k].begin());
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(region::FireMacroNames.length +
+                                                                k * kFireMacroStepsSize),
+                    kFireMacroStepsSize, image_.fireMacroSteps[k].begin());
+    }
+    std::copy(bytes.begin(), bytes.end(), image_.fireMacros.begin());
+    if (!detectedI2c()) return;
+    const bool connected = connectionUsable();
+    bool ok = false;
+    {
+        ExchangeScope scope(*this, ExchangeScope::Ends::AsBefore);
+        ok = device_.WriteDeviceMemory(static_cast<uint16_t>(region::FireMacroBlock.offset),
+                                       image_.fireMacros);
+        host_->hideBusy();
+    }
+    if (!ok && connected) writeFailed();
+}
+
 void OrvanSession::ImportDeviceMacroArea(std::span<const Byte> area) {
     refreshKeyContext();
     if (!detectedI2c()) return;

@@ -229,6 +229,10 @@ public:
     // The manufacturer and product codes into DataBuf's reserve block, which
     // an I2C mouse gets whole at 484; its fire keys go with it as they are.
     bool WriteManufacturerCodes(uint8_t manufacturer, uint8_t product);
+    // Btn_ImportGunMacroClick: a fire macro file (ten 16-byte names, then ten
+    // 32-byte step lists; a short file fills what it covers) into the
+    // working copies; an I2C mouse gets the 512-byte block at 1536.
+    void ImportFireMacros(std::span<const Byte> file);
 
     // The notification reader's requests, on the session's thread.
     void RefreshCurrentProfileStatus();

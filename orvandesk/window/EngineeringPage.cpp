@@ -15,6 +15,7 @@
 #include "orvandesk/performance/DpiRules.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/EngineeringFire.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
 
@@ -63,7 +64,12 @@ void SetCheckedQuietly(QAbstractButton* box, bool on) {
 
 EngineeringPage::EngineeringPage(PageContext context, KeyPage& keys, AdvancedPage& advanced,
                                  LightingPage& lighting, QObject* parent)
-    : QObject(parent), c_(context), keys_(keys), advanced_(advanced), lighting_(lighting) {
+    : QObject(parent),
+      c_(context),
+      keys_(keys),
+      advanced_(advanced),
+      lighting_(lighting),
+      fire_(new EngineeringFire(context, keys, this)) {
     connectControls();
 }
 
@@ -153,6 +159,8 @@ void EngineeringPage::fill() {
     fillIdentity();
     fillDpi();
     fillKeys();
+    fire_->TLRefreshFireKey();
+    fire_->RefreshScriptList();
     filling_ = false;
 }
 

@@ -20,6 +20,7 @@ class QLineEdit;
 namespace orvandesk {
 
 class AdvancedPage;
+class EngineeringFire;
 class KeyPage;
 class LightingPage;
 
@@ -31,6 +32,9 @@ public:
 
     // Btn_Engineer_0Click's fill: every control from the image and the models.
     void fill();
+    // TLRefreshProfile1Keys .. 3 and the key-set choices: after the codes
+    // changed elsewhere (fire keys, AIM level).
+    void fillKeys();
 
     // --- The chip options and the report rate
     // cb_ICTypeChange .. cb_ProfileLEDFlashChange, cb_SensorRotationChange:
@@ -66,12 +70,13 @@ public:
     // Replaces the file dialog (tests): the chosen path, or empty.
     std::function<QString()> chooseOpenFile;
 
+    EngineeringFire& fire() { return *fire_; }
+
 private:
     void connectControls();
     void fillOptions();
     void fillIdentity();
     void fillDpi();
-    void fillKeys();
     void showDpiRows(int count);
     void refillCurrentItems(int count, int current);
     // Sends one option byte as DataBuf holds it now.
@@ -86,6 +91,7 @@ private:
     KeyPage& keys_;
     AdvancedPage& advanced_;
     LightingPage& lighting_;
+    EngineeringFire* fire_;
     bool filling_ = false;
 };
 

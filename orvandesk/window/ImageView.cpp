@@ -15,6 +15,7 @@
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
 #include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/EngineeringPage.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
 #include "orvandesk/window/MainWindow.h"
@@ -65,6 +66,7 @@ void TForm1::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
 void TForm1::keyCodesChanged() {
     const int m = pageMark();
     keyPage_->RefreshProfileKeys(m >= 1 && m <= 3 ? m - 1 : 0);
+    engineering_->fillKeys();
 }
 
 void TForm1::deviceMacrosChanged() {

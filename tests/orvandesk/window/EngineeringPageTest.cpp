@@ -8,13 +8,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/window/AdvancedPage.h"
+#include "orvandesk/window/EngineeringFire.h"
 #include "orvandesk/window/EngineeringPage.h"
+#include "orvandesk/window/KeyPage.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
 namespace wt {
@@ -292,6 +295,73 @@ TEST_F(EngineeringPageTest, LoadPatchCodeWritesAndRestarts) {
     click("Btn_PatchCode");
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], text("Str445"));
+}
+
+TEST_F(EngineeringPageTest, FireKeysAreTheAdvancedPagesToo) {
+    openPage();
+    find<QCheckBox>("cb_Fire1Continue")->setChecked(true);
+    choose("cb_Fire1Count", 4);
+    EXPECT_EQ(session->fireKeys().key(1).count, 5);
+    EXPECT_TRUE(session->fireKeys().key(1).hold);
+    EXPECT_EQ(mouse->memory()[486], 4) << "count - 1 in the reserve block";
+    EXPECT_EQ(find<QLineEdit>("Edt_Repeat1")->text(), "5");
+
+    type("edt_Fire2Time", "5000");
+    EXPECT_EQ(shown("edt_Fire2Time"), "4094");
+    EXPECT_EQ(session->fireKeys().key(2).intervalMs, 4094);
+    EXPECT_EQ(find<QLineEdit>("Edt_DelayTime2")->text(), "4094");
+}
+
+TEST_F(EngineeringPageTest, GunScriptsAreAddedSelectedDeletedAndRenumbered) {
+    QTemporaryDir dir;
+    openPage();
+    orvan::FireMacroList& list = session->fireMacroList();
+    list.setFolder(dir.path().toStdString());
+    orvandesk::EngineeringFire& fire = window->engineering().fire();
+    auto* names = find<QListWidget>("LB_ScriptName");
+    auto fileBytes = [&dir] {
+        QFile f(dir.filePath(QStringLiteral("Fire Macro.bin")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // A left-click script from place 3, two shots; then a colour script.
+    find<QComboBox>("cb_SOSLB")->setCurrentIndex(1);
+    find<QComboBox>("cb_SOSStartIndex")->setCurrentIndex(2);
+    find<QComboBox>("cb_SOSNumber")->setCurrentIndex(1);
+    fire.btn_AddScriptClick();
+    find<QComboBox>("cb_SOSType")->setCurrentIndex(1);
+    find<QComboBox>("cb_SOSColor")->setCurrentIndex(10);
+    fire.btn_AddScriptClick();
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->item(1)->text(), "Fire Macro2");
+    // 0x10 for the left click plus place index 2; two shots; then type and colour 15.
+    EXPECT_EQ(fileBytes().toHex(),
+              (QByteArray::fromHex("0B1202000B8F0000") + QByteArray(32, '\0')).toHex());
+
+    // Selecting the first shows its choices again.
+    names->setCurrentRow(0);
+    EXPECT_EQ(find<QComboBox>("cb_SOSType")->currentIndex(), 0);
+    EXPECT_EQ(find<QComboBox>("cb_SOSStartIndex")->currentIndex(), 2);
+    EXPECT_EQ(find<QComboBox>("cb_SOSNumber")->currentIndex(), 1);
+    EXPECT_EQ(find<QComboBox>("cb_SOSLB")->currentIndex(), 1);
+
+    // Deleting it moves the second up and renames it.
+    fire.btn_DelScriptClick();
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(names->item(0)->text(), "Fire Macro1");
+    EXPECT_EQ(names->currentRow(), 0);
+    EXPECT_EQ(fileBytes().left(8).toHex(), "0b8f000000000000");
+    EXPECT_EQ(fileBytes().size(), 40);
+
+    // "Base Macro" of an engineering key button assigns it.
+    hid->clearTraffic();
+    window->keys().TLShowPnlMain_OnClick(find("btn_Key205"));
+    fire.LB_ScriptClick(0);
+    EXPECT_EQ(find<QPushButton>("btn_Key205")->text(), "Fire Macro1");
+    EXPECT_EQ(session->assignment().code(1, 5), "0B8F0000");
+    const std::size_t at = orvan::KeyEntryOffset(1, 5);
+    EXPECT_EQ(mouse->memory()[at], 0x0B);
+    EXPECT_EQ(mouse->memory()[at + 1], 0x8F);
 }
 
 }  // namespace
