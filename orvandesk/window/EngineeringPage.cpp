@@ -16,6 +16,7 @@
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/window/AdvancedPage.h"
 #include "orvandesk/window/EngineeringFire.h"
+#include "orvandesk/window/EngineeringLighting.h"
 #include "orvandesk/window/KeyPage.h"
 #include "orvandesk/window/LightingPage.h"
 
@@ -69,7 +70,8 @@ EngineeringPage::EngineeringPage(PageContext context, KeyPage& keys, AdvancedPag
       keys_(keys),
       advanced_(advanced),
       lighting_(lighting),
-      fire_(new EngineeringFire(context, keys, this)) {
+      fire_(new EngineeringFire(context, keys, this)),
+      leds_(new EngineeringLighting(context, lighting, this)) {
     connectControls();
 }
 
@@ -159,6 +161,7 @@ void EngineeringPage::fill() {
     fillIdentity();
     fillDpi();
     fillKeys();
+    leds_->fill();
     fire_->TLRefreshFireKey();
     fire_->RefreshScriptList();
     filling_ = false;

@@ -21,6 +21,7 @@ namespace orvandesk {
 
 class AdvancedPage;
 class EngineeringFire;
+class EngineeringLighting;
 class KeyPage;
 class LightingPage;
 
@@ -71,6 +72,7 @@ public:
     std::function<QString()> chooseOpenFile;
 
     EngineeringFire& fire() { return *fire_; }
+    EngineeringLighting& leds() { return *leds_; }
 
 private:
     void connectControls();
@@ -92,6 +94,7 @@ private:
     AdvancedPage& advanced_;
     LightingPage& lighting_;
     EngineeringFire* fire_;
+    EngineeringLighting* leds_;
     bool filling_ = false;
 };
 

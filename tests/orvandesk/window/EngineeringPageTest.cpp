@@ -4,6 +4,7 @@
 // running image operation keep quiet, and that it shares its models with
 // the user pages.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -362,6 +363,40 @@ TEST_F(EngineeringPageTest, GunScriptsAreAddedSelectedDeletedAndRenumbered) {
     const std::size_t at = orvan::KeyEntryOffset(1, 5);
     EXPECT_EQ(mouse->memory()[at], 0x0B);
     EXPECT_EQ(mouse->memory()[at + 1], 0x8F);
+}
+
+TEST_F(EngineeringPageTest, EffectsOfferedAndChosenAsTheLightingPageShowsThem) {
+    openPage({{42, 0x3F}, {165, 0x04}});  // RGB, all six offered, "Blend"
+    EXPECT_EQ(find<QComboBox>("cb_BreMode")->currentIndex(), 4);
+    choose("cb_BreMode", 2);
+    EXPECT_EQ(liveWrites(), std::vector<std::string>{Live(165, 0x02)});
+    EXPECT_TRUE(find<QAbstractButton>("rb_LED3")->isChecked()) << "the lighting page follows";
+
+    // Taking away the effect in use falls back to the first one offered.
+    hid->clearTraffic();
+    auto* sequence = find<QCheckBox>("cb_Mode2");
+    auto* off = find<QCheckBox>("cb_Mode0");
+    off->click();
+    sequence->click();
+    EXPECT_EQ(liveWrites(),
+              (std::vector<std::string>{Live(42, 0x3E), Live(42, 0x3A), Live(165, 0x01)}));
+    EXPECT_EQ(find<QComboBox>("cb_BreMode")->itemText(2), "------");
+    EXPECT_EQ(find<QComboBox>("cb_BreMode")->currentIndex(), 1);
+    EXPECT_EQ(session->image().data[42], 0x3A);
+    EXPECT_TRUE(find("lbl_LED3")->isHidden()) << "the lighting page no longer offers it";
+}
+
+TEST_F(EngineeringPageTest, ANewLedTypeRestoresItsDefaultsAndRestarts) {
+    openPage({{165, 0x04}});
+    find<QComboBox>("cb_LEDMode")->setEnabled(true);
+    choose("cb_LEDMode", 2);  // NT
+    const auto live = liveWrites();
+    ASSERT_GE(live.size(), 2u);
+    EXPECT_EQ(live[0], Live(42, 0x37)) << "every NT effect offered";
+    EXPECT_EQ(live[1], Live(165, 0x84)) << "one LED, \"Fixed\"";
+    EXPECT_TRUE(sent("40 0E")) << "restarted";
+    EXPECT_EQ(orvan::LedTypeOfLedMode(mouse->memory()[165]), orvan::LedType::Nt);
+    EXPECT_TRUE(find("Pg_Parameter")->isEnabled());
 }
 
 }  // namespace
