@@ -75,7 +75,19 @@ EngineeringPage::EngineeringPage(PageContext context, KeyPage& keys, AdvancedPag
     connectControls();
 }
 
+bool EngineeringPage::eventFilter(QObject* watched, QEvent* event) {
+    // Only presses on the background itself: the controls on it take their own.
+    if (event->type() == QEvent::MouseButtonPress) {
+        c_.frame.HideAllMenu();
+        if (backgroundPressed) backgroundPressed();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void EngineeringPage::connectControls() {
+    for (const char* name : {"gbPage7", "ts_Operator", "ts_Gun", "ts_Engineer"}) {
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->installEventFilter(this);
+    }
     auto combo = [this](const QString& name, auto handler) {
         if (auto* box = c_.control<QComboBox>(name))
             connect(box, &QComboBox::activated, this, handler);

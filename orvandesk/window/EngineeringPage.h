@@ -72,7 +72,12 @@ public:
     std::function<QString()> chooseOpenFile;
 
     EngineeringFire& fire() { return *fire_; }
+    // A press on the page or a sheet's background (Img_BaseMouseDown).
+    std::function<void()> backgroundPressed;
     EngineeringLighting& leds() { return *leds_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectControls();

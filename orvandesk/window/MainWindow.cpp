@@ -71,6 +71,7 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     updatePage_ = new UpdatePage(context, this);
     macroPage_ = new MacroPage(context, this);
     engineering_ = new EngineeringPage(context, *keyPage_, *advanced_, *lighting_, this);
+    engineering_->backgroundPressed = [this] { Img_BaseMouseDown(); };
     connect(keyPage_, &KeyPage::aimLevelToShow, advanced_, &AdvancedPage::showAimLevel);
     connectHandlers();
     setHintLabel(control<QLabel>(QStringLiteral("lbl_Content")));

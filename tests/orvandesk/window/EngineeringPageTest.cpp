@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -397,6 +398,47 @@ TEST_F(EngineeringPageTest, ANewLedTypeRestoresItsDefaultsAndRestarts) {
     EXPECT_TRUE(sent("40 0E")) << "restarted";
     EXPECT_EQ(orvan::LedTypeOfLedMode(mouse->memory()[165]), orvan::LedType::Nt);
     EXPECT_TRUE(find("Pg_Parameter")->isEnabled());
+}
+
+TEST_F(EngineeringPageTest, AKeyChosenHereIsOnTheKeyPageAndTheOtherWayRound) {
+    openPage();
+    window->keys().TLShowPnlMain_OnClick(find("btn_Key202"));
+    EXPECT_FALSE(find("Pnl_Main")->isHidden());
+    EXPECT_FALSE(find("Key_TLFireMacro")->isHidden());
+    // A press on the sheet's background closes the menu.
+    QTest::mousePress(find("ts_Operator"), Qt::LeftButton, {}, QPoint(990, 560));
+    EXPECT_TRUE(find("Pnl_Main")->isHidden());
+
+    window->keys().TLShowPnlMain_OnClick(find("btn_Key202"));
+    window->keys().KeyStatusOnClick(1004);  // "Report Rate"
+    const QString name = QString::fromStdU16String(session->assignment().name(1, 2));
+    EXPECT_EQ(find<QPushButton>("btn_Key202")->text(), name);
+    window->Btn_Switch_0Click();
+    EXPECT_EQ(find<QLabel>("Key2")->text(), name);
+
+    // And back: a key set on the key page shows on this page when it opens.
+    click("Key3");
+    window->keys().KeyStatusOnClick(1004);
+    window->Btn_Engineer_0Click();
+    EXPECT_EQ(find<QPushButton>("btn_Key203")->text(), name);
+    EXPECT_FALSE(sent("40 09")) << "no memory read";
+}
+
+TEST_F(EngineeringPageTest, AFireMacroFileIsImportedIntoTheMouse) {
+    openPage();
+    QTemporaryDir dir;
+    QByteArray bytes(480, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    const QString path = dir.filePath(QStringLiteral("guns.bin"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    window->engineering().fire().chooseOpenFile = [path] { return path; };
+    click("Btn_ImportGunMacro");
+    const auto memory = mouse->memory();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(memory.data()) + 1536, 480), bytes);
+    EXPECT_EQ(session->image().fireMacroSteps[0][0], static_cast<uint8_t>(160 * 7));
 }
 
 }  // namespace
