@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/shell/SkinPicture.h"
 #include "common/shell/SkinStyle.h"
@@ -162,7 +163,10 @@ void TForm1::Btn_Engineer_0Click() {
     }
     stackProfileList();
     showOnlyPage(7);
+    // The page is larger than the skin: no outline of the skin's picture.
+    // The shape sits on the native window; the other pages put it back.
     clearMask();
+    if (QWindow* native = windowHandle()) native->setMask(QRegion());
     setFixedSize(1256, 680);
     engineering_->fill();
     selectStrip(8);

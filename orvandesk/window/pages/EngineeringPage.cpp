@@ -220,7 +220,7 @@ void BuildLighting(QWidget* sheet) {
     Caption(g, T(33), 8, y, 160);
     y += kRow - 4;
     for (int m = 0; m < 6; ++m) {
-        Check(g, "cb_Mode" + N(m), QString(), 8 + (m % 2) * 82, y + (m / 2) * 22, 80);
+        Check(g, "cb_Mode" + N(m), QString(), 6 + (m % 2) * 80, y + (m / 2) * 22, 88);
     }
     y += 3 * 22 + 4;
     Caption(g, T(90), 8, y, 160);
@@ -445,7 +445,7 @@ void BuildEngineeringPage(QWidget* page) {
     auto* tabs = new QTabWidget(page);
     tabs->setObjectName(QStringLiteral("Pg_Parameter"));
     // The program's dark look; what a sheet shows but does not take stays readable.
-    tabs->setStyleSheet(QStringLiteral(
+    page->setStyleSheet(QStringLiteral(
         "QTabWidget::pane { background: #232327; border: 1px solid #3A3B3F; }"
         "QTabBar::tab { background: #2A2B30; color: #E1E1E1; padding: 5px 16px;"
         " border: 1px solid #3A3B3F; border-bottom: none; }"
