@@ -138,14 +138,13 @@ void EngineeringPage::connectControls() {
     for (int set = 1; set <= 3; ++set) {
         for (int k = 1; k <= orvan::kButtonCount; ++k) {
             if (auto* b = c_.control<QPushButton>(QStringLiteral("btn_Key%1").arg(set * 100 + k)))
-                connect(b, &QPushButton::clicked, this,
-                        [this, b] { keys_.TLShowPnlMain_OnClick(b); });
+                connect(b, &QPushButton::clicked, this, [this, b] { openKeyMenu(b); });
         }
     }
     for (int slot = 1; slot <= static_cast<int>(orvan::kComboKeyCount); ++slot) {
         if (auto* b = c_.control<QPushButton>(
                 QStringLiteral("btn_ComboKey%1").arg(slot, 3, 10, QLatin1Char('0'))))
-            connect(b, &QPushButton::clicked, this, [this, b] { keys_.TLShowPnlMain_OnClick(b); });
+            connect(b, &QPushButton::clicked, this, [this, b] { openKeyMenu(b); });
     }
     combo(QStringLiteral("cb_ChangeLEDModeFun"),
           [this](int item) { keys_.cb_ChangeLEDModeFunChange(item); });
@@ -163,6 +162,20 @@ void EngineeringPage::connectControls() {
     edit(QStringLiteral("edt_OffSet"), [this] { profileSettingChange(); });
 
     button(QStringLiteral("Btn_PatchCode"), [this] { Btn_PatchCodeClick(); });
+}
+
+void EngineeringPage::openKeyMenu(QWidget* button) {
+    keys_.TLShowPnlMain_OnClick(button);
+    // This page's groups sit side by side: the menu opens under the button
+    // itself, above it where the window ends.
+    QWidget* menu = c_.control(QStringLiteral("Pnl_Main"));
+    if (menu == nullptr || menu->isHidden()) return;
+    const QPoint at = button->mapTo(&c_.root, QPoint(0, 0));
+    int left = at.x() + 10;
+    if (left + menu->width() > c_.root.width()) left = at.x() + button->width() - menu->width();
+    int top = at.y() + button->height() + 2;
+    if (top + menu->height() > c_.root.height()) top = at.y() - menu->height() - 2;
+    menu->move(std::max(0, left), std::max(0, top));
 }
 
 // --- Filling

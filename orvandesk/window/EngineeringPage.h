@@ -60,7 +60,10 @@ public:
     void edt_CPIColourChange(int level, int component);
     void cb_AIMChange(int item);
 
-    // --- Key sets: the choices the key menu's codes depend on
+    // --- Key sets
+    // TLShowPnlMain_OnClick for a key button or combo slot of this page.
+    void openKeyMenu(QWidget* button);
+    // The choices the key menu's codes depend on.
     void comboEnableChange();
     void profileSettingChange();
 

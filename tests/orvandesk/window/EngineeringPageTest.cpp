@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/window/AdvancedPage.h"
@@ -272,6 +273,10 @@ TEST_F(EngineeringPageTest, TheEngineerButtonComesWithTheOption) {
     ASSERT_FALSE(find("Btn_Engineer_1")->isHidden());
     click("Btn_Engineer_1");
     EXPECT_EQ(visiblePage(), 7);
+    // The page is larger than the skin's outline; the other pages take it back.
+    EXPECT_TRUE(window->windowHandle()->mask().isEmpty());
+    window->Btn_Adv_0Click();
+    EXPECT_FALSE(window->windowHandle()->mask().isEmpty());
     click("Btn_Lang2_2");
     window->Btn_Main_0Click();
     EXPECT_FALSE(find("Btn_Engineer_1")->isHidden()) << "after a language switch too";
@@ -402,14 +407,22 @@ TEST_F(EngineeringPageTest, ANewLedTypeRestoresItsDefaultsAndRestarts) {
 
 TEST_F(EngineeringPageTest, AKeyChosenHereIsOnTheKeyPageAndTheOtherWayRound) {
     openPage();
-    window->keys().TLShowPnlMain_OnClick(find("btn_Key202"));
-    EXPECT_FALSE(find("Pnl_Main")->isHidden());
+    click("btn_Key202");
+    QWidget* menu = find("Pnl_Main");
+    EXPECT_FALSE(menu->isHidden());
     EXPECT_FALSE(find("Key_TLFireMacro")->isHidden());
+    EXPECT_TRUE(find("Key_FireMacro")->isHidden());
+    // Under the button it was opened for, inside the window.
+    QWidget* button = find("btn_Key202");
+    const QPoint at = button->mapTo(window.get(), QPoint(0, 0));
+    EXPECT_EQ(menu->x(), at.x() + 10);
+    EXPECT_TRUE(menu->y() > at.y() || menu->geometry().bottom() < at.y());
+    EXPECT_TRUE(window->rect().contains(menu->geometry()));
     // A press on the sheet's background closes the menu.
     QTest::mousePress(find("ts_Operator"), Qt::LeftButton, {}, QPoint(990, 560));
     EXPECT_TRUE(find("Pnl_Main")->isHidden());
 
-    window->keys().TLShowPnlMain_OnClick(find("btn_Key202"));
+    click("btn_Key202");
     window->keys().KeyStatusOnClick(1004);  // "Report Rate"
     const QString name = QString::fromStdU16String(session->assignment().name(1, 2));
     EXPECT_EQ(find<QPushButton>("btn_Key202")->text(), name);
@@ -439,6 +452,15 @@ TEST_F(EngineeringPageTest, AFireMacroFileIsImportedIntoTheMouse) {
     const auto memory = mouse->memory();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(memory.data()) + 1536, 480), bytes);
     EXPECT_EQ(session->image().fireMacroSteps[0][0], static_cast<uint8_t>(160 * 7));
+}
+
+TEST_F(EngineeringPageTest, TheComboEnableMaskGoesIntoTheCodesTheMenuGives) {
+    openPage();
+    choose("cb_MidCombo", 4);  // "0x08"
+    click("btn_Key205");
+    window->keys().KeyStatusOnClick(902);  // "Middle Key"
+    EXPECT_EQ(session->assignment().code(1, 5), "01040008");
+    EXPECT_EQ(mouse->memory()[orvan::KeyEntryOffset(1, 5) + 3], 0x08);
 }
 
 }  // namespace

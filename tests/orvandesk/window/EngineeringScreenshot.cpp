@@ -31,6 +31,9 @@ TEST_F(WindowTest, EngineeringScreenshots) {
         tabs->setCurrentIndex(sheet);
         EXPECT_TRUE(window->grab().save(EngineeringShotPath(shots[sheet])));
     }
+    tabs->setCurrentIndex(0);
+    click("btn_Key305");
+    EXPECT_TRUE(window->grab().save(EngineeringShotPath("engineering-key-menu.png")));
 }
 
 }  // namespace
