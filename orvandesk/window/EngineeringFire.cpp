@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -44,8 +45,9 @@ EngineeringFire::EngineeringFire(PageContext context, KeyPage& keys, QObject* pa
             connect(b, &QAbstractButton::clicked, this, [this, n] { cb_FireContinueClick(n); });
     }
     // The advanced page changed them: show them here too.
-    c_.session.fireKeys().changed.subscribe([this] {
-        if (!busy_) TLRefreshFireKey();
+    // The model outlives the page: a notice after the window is gone changes nothing.
+    c_.session.fireKeys().changed.subscribe([self = QPointer<EngineeringFire>(this)] {
+        if (self && !self->busy_) self->TLRefreshFireKey();
     });
 
     scripts_ = c_.control<QListWidget>(QStringLiteral("LB_ScriptName"));
@@ -120,11 +122,10 @@ void EngineeringFire::TLSettingFireKey() {
             k.hold = b->isChecked();
         keys[static_cast<std::size_t>(n - 1)] = k;
     }
+    // The model tells the advanced page's fields; these already show it.
     busy_ = true;
     c_.session.SettingFireKey(keys);
     busy_ = false;
-    // The advanced page's fields show the same keys.
-    c_.session.fireKeys().changed.notify();
 }
 
 void EngineeringFire::cb_FireCountChange(int /*n*/) {
