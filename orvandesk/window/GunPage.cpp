@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -14,6 +15,7 @@
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
+#include "orvandesk/window/FireMacroEditor.h"
 
 namespace orvandesk {
 
@@ -27,7 +29,8 @@ constexpr const char* kFieldBases[] = {"Edt_FireCnt", "Edt_FireX", "Edt_FireY", 
 
 }  // namespace
 
-GunPage::GunPage(PageContext context, QObject* parent) : QObject(parent), c_(context) {
+GunPage::GunPage(PageContext context, QObject* parent)
+    : QObject(parent), c_(context), editor_(new FireMacroEditor(context, this)) {
     chooseColour = [this](QColor initial) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(initial, &c_.root);
         if (!c.isValid()) return std::nullopt;
@@ -74,6 +77,10 @@ GunPage::GunPage(PageContext context, QObject* parent) : QObject(parent), c_(con
 
 GunPage::~GunPage() = default;
 
+void GunPage::refreshEditor() {
+    editor_->setShown(factoryMode && factoryMode());
+}
+
 void GunPage::LoadFireMacroList() {
     orvan::FireMacroList& list = c_.session.fireMacroList();
     list.setFolder(macro::LibraryFolder(c_.skin.org().path, shell::UserDataFolder()));
@@ -110,9 +117,12 @@ void GunPage::Key_FireMacroClick(int keySet, int button) {
     QWidget* box = c_.control(QStringLiteral("Img_FireSelLeft"));
     if (QWidget* caption = c_.control(QStringLiteral("lbl_FireSelLeft")); caption && box) {
         caption->setGeometry(box->x() + box->width() + 6, box->y() - 2, 320, box->height() + 4);
+        if (auto* text = qobject_cast<QLabel*>(caption))
+            text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     showLeftClick();
     Btn_FireClick(1);
+    refreshEditor();
 }
 
 void GunPage::showColumn(int column, bool shown) {
