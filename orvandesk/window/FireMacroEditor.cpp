@@ -133,6 +133,17 @@ void FireMacroEditor::place() {
             w->setGeometry(8, 6 + 22 * k, 130, 20);
     }
     if (QWidget* w = c_.control(QStringLiteral("Edt_FireDelay"))) w->setGeometry(146, 28, 56, 20);
+    // The value fields look like the stage fields the layout coloured.
+    const QWidget* model = c_.control(QStringLiteral("Edt_FireCnt1"));
+    const QString sheet = model != nullptr ? model->styleSheet() : QString();
+    const int open = static_cast<int>(sheet.indexOf(QLatin1Char('{')));
+    if (open < 0) return;
+    const QString rule = sheet.mid(open);
+    for (const char* name : {"Edt_FireDelay", "Edt_InsertFireDelay", "edt_FireRepeat",
+                             "edt_FireXAxisValue", "edt_FireYAxisValue", "CB_InsertFire"}) {
+        if (QWidget* w = c_.control(QString::fromLatin1(name)))
+            w->setStyleSheet(QStringLiteral("#%1 %2").arg(QString::fromLatin1(name), rule));
+    }
 }
 
 void FireMacroEditor::setShown(bool shown) {

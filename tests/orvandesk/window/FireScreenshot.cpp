@@ -1,8 +1,10 @@
 // Pictures of the fire keys on the advanced page and of the gun page with
-// the 7.62mm gun's three stages, for docs/.
+// the 7.62mm gun's three stages, with and without the factory-mode fire
+// macro editor, for docs/.
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "orvandesk/window/FireKeyFields.h"
@@ -44,6 +46,12 @@ TEST_F(WindowTest, FireScreenshots) {
     window->openFirePage();
     QTest::mouseClick(find("Btn_Fire7"), Qt::LeftButton);
     EXPECT_TRUE(window->grab().save(FireShotPath("gun-page.png")));
+
+    // Factory mode: the fire macro editor with the first stage's steps.
+    window->gunPage().factoryMode = [] { return true; };
+    window->gunPage().refreshEditor();
+    find<QListWidget>(QStringLiteral("LB_FireMacroName"))->setCurrentRow(7);
+    EXPECT_TRUE(window->grab().save(FireShotPath("gun-page-fire-macro-editor.png")));
     qputenv("XDG_DATA_HOME", home);
 }
 
