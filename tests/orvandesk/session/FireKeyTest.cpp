@@ -152,4 +152,19 @@ TEST_F(FireKeyTest, AConfirmedGunPresetWritesColoursUserSectionKeysAndFireMacros
     EXPECT_EQ(commands, expected);
 }
 
+TEST_F(FireKeyTest, WhileTheFireMacroListExistsGunCodesAreNamedAfterItsEntries) {
+    connect(DefaultImage());
+    session.assignment().StoreCode(1, 6, "0B170300");
+    session.assignment().RefreshButtonNames();
+    EXPECT_EQ(session.assignment().name(1, 6), u"Str606");
+
+    orvan::FireMacroList::Codes codes{};
+    codes[0] = {0x0B, 0x82, 0x00, 0x00};
+    codes[2] = {0x0B, 0x17, 0x03, 0x00};
+    session.fireMacroList().setCodes(codes, true);
+    session.refreshKeyContext();
+    session.assignment().RefreshButtonNames();
+    EXPECT_EQ(session.assignment().name(1, 6), u"Fire Macro3");
+}
+
 }  // namespace
