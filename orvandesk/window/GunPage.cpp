@@ -272,18 +272,28 @@ void GunPage::Btn_FireConfirmClick() {
     orvan::OrvanSession& s = c_.session;
     orvan::KeyAssignment& assignment = s.assignment();
     s.refreshKeyContext();
+    assignment.RefreshButtonNames();
     const auto code =
         orvan::fire::GunPresetCode(gun_, keepsLeft_, c_.skin.org().gun6Num, c_.skin.org().gun7Num,
                                    assignment.options().gunMask);
+    const QString gunName =
+        c_.frame.languageText(keys::TextIdName(orvan::fire::Gun(gun_).nameId).c_str());
+    bool shown = true;
     // Only Mode B carries gun presets; elsewhere the name shows until the
-    // labels are shown again.
+    // labels are shown again. The button that is Mode B's last "Left Key"
+    // keeps it, as with every other assignment.
     if (keySet_ == 1 && button_ >= 1 && button_ <= orvan::kButtonCount) {
-        assignment.StoreCode(keySet_, button_, keys::FunctionCodeText(code));
+        if (assignment.LeftKeyRuleApplies(orvan::AssignView::KeyPage, keySet_) &&
+            !assignment.KeepsLeftKey(keySet_, button_, gunName.toStdU16String())) {
+            shown = false;
+            c_.frame.ShowMessageId("Str108");
+        } else {
+            assignment.StoreCode(keySet_, button_, keys::FunctionCodeText(code));
+        }
     }
     s.WriteFirePreset();
-    if (QWidget* label = c_.control("Key" + N(button_))) {
-        shell::SetCaption(
-            label, c_.frame.languageText(keys::TextIdName(orvan::fire::Gun(gun_).nameId).c_str()));
+    if (QWidget* label = c_.control("Key" + N(button_)); label && shown) {
+        shell::SetCaption(label, gunName);
     }
 }
 

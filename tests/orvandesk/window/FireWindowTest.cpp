@@ -146,6 +146,20 @@ TEST_F(FireWindowTest, AGunConfirmedInModeBWritesItsCodeStagesOffsetsAndColour) 
     EXPECT_EQ(key(0, 6), before);
 }
 
+TEST_F(FireWindowTest, ModeBKeepsItsLastLeftKey) {
+    startConnected();
+    click("Btn_Switch_1");
+    ASSERT_EQ(shell::CaptionOf(find("Key1")), text("Str210"));
+    const auto before = key(1, 1);
+    click("Key1");
+    window->openFirePage();
+    QTest::mouseClick(find("Btn_FireConfirm"), Qt::LeftButton);
+    EXPECT_EQ(key(1, 1), before);
+    EXPECT_EQ(shell::CaptionOf(find("Key1")), text("Str210"));
+    ASSERT_FALSE(modals.messages.empty());
+    EXPECT_EQ(modals.messages.back(), text("Str108"));
+}
+
 }  // namespace
 }  // namespace wt
 
