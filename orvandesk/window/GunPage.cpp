@@ -38,9 +38,9 @@ GunPage::GunPage(PageContext context, QObject* parent)
     };
     auto onClick = [this](const QString& name, std::function<void()> handler) {
         if (auto* l = c_.control<shell::SkinLabel>(name))
-            connect(l, &shell::SkinLabel::clicked, this, std::move(handler));
+            connect(l, &shell::SkinLabel::clicked, this, handler);
         if (auto* p = c_.control<shell::SkinPicture>(name))
-            connect(p, &shell::SkinPicture::clicked, this, std::move(handler));
+            connect(p, &shell::SkinPicture::clicked, this, handler);
     };
     for (int g = 1; g <= orvan::fire::kGunCount; ++g) {
         onClick("Btn_Fire" + N(g), [this, g] { Btn_FireClick(g); });
