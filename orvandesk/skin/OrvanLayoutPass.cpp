@@ -252,8 +252,9 @@ private:
         const ColourRef back = rgb("Color_D_Back");
         const ColourRef border = rgb("Color_D_Border");
         for (int k = 1; k <= 3; ++k) {
-            shell::SetBoxColours(w("Edt_Repeat" + N(k)), std::nullopt, back, border);
-            shell::SetBoxColours(w("Edt_DelayTime" + N(k)), std::nullopt, back, border);
+            // The values in the page's plain text colour, readable on the edit's back.
+            shell::SetBoxColours(w("Edt_Repeat" + N(k)), v_.colourDNotSelected, back, border);
+            shell::SetBoxColours(w("Edt_DelayTime" + N(k)), v_.colourDNotSelected, back, border);
         }
         placeXY("P2", "Img_P2");
         for (int k = 1; k <= 3; ++k) {

@@ -117,7 +117,6 @@ void Captions(shell::TextPlacer& t) {
 
     const std::pair<const char*, const char*> firePage[] = {
         {"Btn_FireConfirm", "Str620"},    {"Btn_FireExit", "Str621"},
-        {"lbl_FireSelLeft", "Str806"},
         {"Btn_FireStart", "Str400"},      {"Btn_NewFireName", "Str402"},
         {"Btn_FireDel", "Str408"},        {"Btn_FireInsert", "Str409"},
         {"lbl_FireDelay", "Str417"},      {"lbl_Fires_A", "Str418"},
@@ -127,6 +126,7 @@ void Captions(shell::TextPlacer& t) {
         {"IB_FireDelayTime", "Str415"},   {"IB_FireNoDelay", "Str416"},
     };
     for (const auto& [name, id] : firePage) t.captionId(name, id);
+    t.captionId("lbl_FireSelLeft", "Str806");
     t.fillList("CB_InsertFire", {"Str410", "Str411", "Str450", "Str451", "Str456", "Str457"});
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -14,6 +15,7 @@
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
+#include "orvandesk/window/FireMacroEditor.h"
 
 namespace orvandesk {
 
@@ -27,7 +29,8 @@ constexpr const char* kFieldBases[] = {"Edt_FireCnt", "Edt_FireX", "Edt_FireY", 
 
 }  // namespace
 
-GunPage::GunPage(PageContext context, QObject* parent) : QObject(parent), c_(context) {
+GunPage::GunPage(PageContext context, QObject* parent)
+    : QObject(parent), c_(context), editor_(new FireMacroEditor(context, this)) {
     chooseColour = [this](QColor initial) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(initial, &c_.root);
         if (!c.isValid()) return std::nullopt;
@@ -35,9 +38,9 @@ GunPage::GunPage(PageContext context, QObject* parent) : QObject(parent), c_(con
     };
     auto onClick = [this](const QString& name, std::function<void()> handler) {
         if (auto* l = c_.control<shell::SkinLabel>(name))
-            connect(l, &shell::SkinLabel::clicked, this, std::move(handler));
+            connect(l, &shell::SkinLabel::clicked, this, handler);
         if (auto* p = c_.control<shell::SkinPicture>(name))
-            connect(p, &shell::SkinPicture::clicked, this, std::move(handler));
+            connect(p, &shell::SkinPicture::clicked, this, handler);
     };
     for (int g = 1; g <= orvan::fire::kGunCount; ++g) {
         onClick("Btn_Fire" + N(g), [this, g] { Btn_FireClick(g); });
@@ -73,6 +76,10 @@ GunPage::GunPage(PageContext context, QObject* parent) : QObject(parent), c_(con
 }
 
 GunPage::~GunPage() = default;
+
+void GunPage::refreshEditor() {
+    editor_->setShown(factoryMode && factoryMode());
+}
 
 void GunPage::LoadFireMacroList() {
     orvan::FireMacroList& list = c_.session.fireMacroList();
@@ -110,9 +117,12 @@ void GunPage::Key_FireMacroClick(int keySet, int button) {
     QWidget* box = c_.control(QStringLiteral("Img_FireSelLeft"));
     if (QWidget* caption = c_.control(QStringLiteral("lbl_FireSelLeft")); caption && box) {
         caption->setGeometry(box->x() + box->width() + 6, box->y() - 2, 320, box->height() + 4);
+        if (auto* text = qobject_cast<QLabel*>(caption))
+            text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     showLeftClick();
     Btn_FireClick(1);
+    refreshEditor();
 }
 
 void GunPage::showColumn(int column, bool shown) {
@@ -262,18 +272,28 @@ void GunPage::Btn_FireConfirmClick() {
     orvan::OrvanSession& s = c_.session;
     orvan::KeyAssignment& assignment = s.assignment();
     s.refreshKeyContext();
+    assignment.RefreshButtonNames();
     const auto code =
         orvan::fire::GunPresetCode(gun_, keepsLeft_, c_.skin.org().gun6Num, c_.skin.org().gun7Num,
                                    assignment.options().gunMask);
+    const QString gunName =
+        c_.frame.languageText(keys::TextIdName(orvan::fire::Gun(gun_).nameId).c_str());
+    bool shown = true;
     // Only Mode B carries gun presets; elsewhere the name shows until the
-    // labels are shown again.
+    // labels are shown again. The button that is Mode B's last "Left Key"
+    // keeps it, as with every other assignment.
     if (keySet_ == 1 && button_ >= 1 && button_ <= orvan::kButtonCount) {
-        assignment.StoreCode(keySet_, button_, keys::FunctionCodeText(code));
+        if (assignment.LeftKeyRuleApplies(orvan::AssignView::KeyPage, keySet_) &&
+            !assignment.KeepsLeftKey(keySet_, button_, gunName.toStdU16String())) {
+            shown = false;
+            c_.frame.ShowMessageId("Str108");
+        } else {
+            assignment.StoreCode(keySet_, button_, keys::FunctionCodeText(code));
+        }
     }
     s.WriteFirePreset();
-    if (QWidget* label = c_.control("Key" + N(button_))) {
-        shell::SetCaption(
-            label, c_.frame.languageText(keys::TextIdName(orvan::fire::Gun(gun_).nameId).c_str()));
+    if (QWidget* label = c_.control("Key" + N(button_)); label && shown) {
+        shell::SetCaption(label, gunName);
     }
 }
 

@@ -22,6 +22,8 @@ class QLineEdit;
 
 namespace orvandesk {
 
+class FireMacroEditor;
+
 class GunPage : public QObject {
     Q_OBJECT
 public:
@@ -55,6 +57,12 @@ public:
         return scans_[static_cast<std::size_t>(column - 1)];
     }
     QLineEdit* field(const char* base, int column, const char* suffix = "") const;
+    FireMacroEditor& editor() { return *editor_; }
+
+    // Whether factory mode is on (the frame's hidden gesture decides).
+    std::function<bool()> factoryMode;
+    // The editor shown or hidden as factory mode says (after every gesture).
+    void refreshEditor();
 
     // Replaces the colour dialog (tests): the chosen colour or nothing.
     std::function<std::optional<QColor>(QColor)> chooseColour;
@@ -75,6 +83,7 @@ private:
     void axisChanged(int column, bool xAxis, bool offsetTyped);
 
     PageContext c_;
+    FireMacroEditor* editor_ = nullptr;
     int gun_ = 1;
     bool keepsLeft_ = true;
     bool filling_ = false;

@@ -155,6 +155,10 @@ void TForm1::connectHandlers() {
                 &FactoryGestures::Img_Base_1DblClick);
     }
     connect(gunPage_, &GunPage::closed, this, &TForm1::closeFirePage);
+    gunPage_->factoryMode = [this] { return factoryMode(); };
+    if (auto* base6 = findChild<shell::SkinPicture*>(QStringLiteral("Img_Base_6"))) {
+        connect(base6, &shell::SkinPicture::doubleClicked, gunPage_, &GunPage::refreshEditor);
+    }
     if (auto* link = findChild<shell::SkinLabel*>(QStringLiteral("Btn_WebLink"))) {
         connect(link, &shell::SkinLabel::clicked, this, &TForm1::Btn_WebLinkClick);
     }

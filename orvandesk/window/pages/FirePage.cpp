@@ -71,6 +71,15 @@ void BuildFirePage(QWidget* page) {
     auto* insert = new QComboBox(page);
     insert->setObjectName(QStringLiteral("CB_InsertFire"));
     insert->hide();
+    for (const char* name : {"IB_FireRecDelay", "IB_FireDelayTime", "IB_FireNoDelay"}) {
+        auto* option = new QRadioButton(delay);
+        option->setObjectName(QString::fromLatin1(name));
+    }
+    NumberEdit(delay, QStringLiteral("Edt_FireDelay"))->setText(QStringLiteral("50"));
+    for (const char* name :
+         {"Edt_InsertFireDelay", "edt_FireRepeat", "edt_FireXAxisValue", "edt_FireYAxisValue"}) {
+        NumberEdit(page, QString::fromLatin1(name))->hide();
+    }
 }
 
 }  // namespace orvandesk::pages

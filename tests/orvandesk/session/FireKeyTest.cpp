@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <QFile>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -129,6 +131,40 @@ TEST_F(FireKeyTest, AConfirmedGunPresetWritesColoursUserSectionKeysAndFireMacros
     EXPECT_EQ(sent("40 05 00 4E"), std::vector<std::string>{"40 05 00 4E 12 34 56 03"});
     EXPECT_EQ(sent("40 05 00 54").size(), 1u);
     EXPECT_EQ(mouse->workingCopy()[orvan::ColourOffset(8)], 0x12);
+    // The order: colours, the user section live, then the memory writes of
+    // key tables, reserve block, fire macros and both settings sections,
+    // the user section back and the key set reloaded.
+    std::vector<std::string> commands;
+    for (const std::string& r : sent("40")) commands.push_back(r.substr(0, 11));
+    std::vector<std::string> expected;
+    char at[12];
+    for (int offset = 57; offset <= 84; offset += 3) {  // colours 1..10
+        std::snprintf(at, sizeof at, "40 05 00 %02X", offset);
+        expected.emplace_back(at);
+    }
+    for (int offset = 164; offset < 192; offset += 3) {  // the user section, 3 bytes a report
+        std::snprintf(at, sizeof at, "40 05 00 %02X", offset);
+        expected.emplace_back(at);
+    }
+    for (const char* c : {"40 07 00 C0", "40 07 01 E4", "40 07 06 00", "40 07 00 00", "40 06 00 A4",
+                          "40 05 00 A4", "40 05 00 A4"})
+        expected.emplace_back(c);
+    EXPECT_EQ(commands, expected);
+}
+
+TEST_F(FireKeyTest, WhileTheFireMacroListExistsGunCodesAreNamedAfterItsEntries) {
+    connect(DefaultImage());
+    session.assignment().StoreCode(1, 6, "0B170300");
+    session.assignment().RefreshButtonNames();
+    EXPECT_EQ(session.assignment().name(1, 6), u"Str606");
+
+    orvan::FireMacroList::Codes codes{};
+    codes[0] = {0x0B, 0x82, 0x00, 0x00};
+    codes[2] = {0x0B, 0x17, 0x03, 0x00};
+    session.fireMacroList().setCodes(codes, true);
+    session.refreshKeyContext();
+    session.assignment().RefreshButtonNames();
+    EXPECT_EQ(session.assignment().name(1, 6), u"Fire Macro3");
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 // reach every fire key button and the reserve block; a gun's stage columns
 // show and patch the fire macro; Confirm stores the code in Mode B only.
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
+#include "common/platform/input/InputCapture.h"
 #include "common/shell/Controls.h"
+#include "orvandesk/fire/FireSteps.h"
 #include "orvandesk/image/ImageLayout.h"
 #include "orvandesk/image/SectionCheck.h"
 #include "orvandesk/window/FireKeyFields.h"
+#include "orvandesk/window/FireMacroEditor.h"
 #include "orvandesk/window/GunPage.h"
 #include "tests/orvandesk/window/WindowFixture.h"
 
@@ -139,6 +144,122 @@ TEST_F(FireWindowTest, AGunConfirmedInModeBWritesItsCodeStagesOffsetsAndColour) 
     QTest::mouseClick(find("Btn_FireConfirm"), Qt::LeftButton);
     EXPECT_EQ(shell::CaptionOf(find("Key6")), text("Str601"));
     EXPECT_EQ(key(0, 6), before);
+}
+
+TEST_F(FireWindowTest, ModeBKeepsItsLastLeftKey) {
+    startConnected();
+    click("Btn_Switch_1");
+    ASSERT_EQ(shell::CaptionOf(find("Key1")), text("Str210"));
+    const auto before = key(1, 1);
+    click("Key1");
+    window->openFirePage();
+    QTest::mouseClick(find("Btn_FireConfirm"), Qt::LeftButton);
+    EXPECT_EQ(key(1, 1), before);
+    EXPECT_EQ(shell::CaptionOf(find("Key1")), text("Str210"));
+    ASSERT_FALSE(modals.messages.empty());
+    EXPECT_EQ(modals.messages.back(), text("Str108"));
+}
+
+}  // namespace
+}  // namespace wt
+
+namespace wt {
+namespace {
+
+class FireEditorTest : public FireWindowTest {
+protected:
+    orvandesk::FireMacroEditor& editor() { return window->gunPage().editor(); }
+    QListWidget* steps() { return find<QListWidget>(QStringLiteral("LB_FireMacro")); }
+    void openInFactoryMode() {
+        click("Btn_Switch_1");
+        click("Key4");
+        window->gunPage().factoryMode = [] { return true; };
+        window->openFirePage();
+        ASSERT_TRUE(find("LB_FireMacroName")->isVisible());
+    }
+    void insert(int choice, int afterStep) {
+        find<QComboBox>(QStringLiteral("CB_InsertFire"))->setCurrentIndex(choice);
+        if (afterStep >= 1) {
+            steps()->setCurrentRow(afterStep - 1);
+        } else {
+            steps()->clearSelection();
+        }
+        editor().Btn_FireInsertClick();
+    }
+};
+
+TEST_F(FireEditorTest, InsertionsAndDeletionsCompileIntoTheSlotAtOnce) {
+    startConnected();
+    openInFactoryMode();
+    find<QListWidget>(QStringLiteral("LB_FireMacroName"))->setCurrentRow(0);
+    ASSERT_EQ(editor().slot(), 0);
+    find<QLineEdit>(QStringLiteral("edt_FireRepeat"))->setText(QStringLiteral("10"));
+    find<QLineEdit>(QStringLiteral("edt_FireXAxisValue"))->setText(QStringLiteral("-2"));
+    find<QLineEdit>(QStringLiteral("edt_FireYAxisValue"))->setText(QStringLiteral("6"));
+    find<QLineEdit>(QStringLiteral("Edt_InsertFireDelay"))->setText(QStringLiteral("90"));
+    insert(3, 0);  // move, at the end
+    insert(1, 1);  // delay after the move
+    insert(4, 1);  // repeat start before the move
+    insert(5, 3);  // repeat end after the delay
+    EXPECT_EQ(editor().lines(),
+              (std::vector<std::string>{"00", "7 FD0A", "3 04FE06", "0 90", "8 FC"}));
+    const auto& slot = window->session().image().fireMacroSteps[0];
+    EXPECT_EQ(
+        std::vector<uint8_t>(slot.begin(), slot.begin() + 11),
+        (std::vector<uint8_t>{0xFD, 0x0A, 0x04, 0xFE, 0x06, 0xFE, 0x00, 0x5A, 0xFC, 0x00, 0x00}));
+
+    // Deleting the repeat start takes its end along.
+    steps()->setCurrentRow(0);
+    editor().Btn_FireDelClick();
+    EXPECT_EQ(editor().lines(), (std::vector<std::string>{"00", "3 04FE06", "0 90"}));
+    EXPECT_EQ(slot[6], 0x00);
+
+    // Ten more delays do not fit: the list stays within its 32 bytes.
+    for (int i = 0; i < 10; ++i) insert(1, 0);
+    EXPECT_EQ(orvan::fire::CompiledSize(editor().lines()), 31u);
+    EXPECT_FALSE(modals.messages.empty());
+
+    // Renamed through the name dialog's result.
+    editor().applyMacroName(QStringLiteral("Spray"));
+    EXPECT_EQ(find<QListWidget>(QStringLiteral("LB_FireMacroName"))->item(0)->text(),
+              QStringLiteral("Spray"));
+}
+
+TEST_F(FireEditorTest, RecordingTakesLeftClicksWithPausesAndStopsBeforeTheListIsFull) {
+    startConnected();
+    openInFactoryMode();
+    auto capture = std::make_unique<platform::ScriptedInputCapture>();
+    platform::ScriptedInputCapture* script = capture.get();
+    editor().setCapture(std::move(capture));
+    find<QListWidget>(QStringLiteral("LB_FireMacroName"))->setCurrentRow(2);
+    editor().Btn_FireStartClick();
+    ASSERT_TRUE(editor().recording());
+    EXPECT_FALSE(window->session().DevTimer().isActive());
+
+    script->buttonDown(platform::CapturedButton::Left, 1000);
+    script->buttonDown(platform::CapturedButton::Right, 1010);  // not a fire step
+    script->buttonUp(platform::CapturedButton::Left, 1040);
+    QApplication::processEvents();
+    EXPECT_EQ(editor().lines(), (std::vector<std::string>{"00", "1 LeftKey CODE:00A1", "0 40",
+                                                          "2 LeftKey CODE:0021"}));
+    // More clicks until the budget is used up: the recording ends by itself.
+    std::uint32_t t = 1100;
+    for (int i = 0; i < 10 && editor().recording(); ++i) {
+        script->buttonDown(platform::CapturedButton::Left, t += 30);
+        script->buttonUp(platform::CapturedButton::Left, t += 30);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(editor().recording());
+    EXPECT_FALSE(script->running());
+    EXPECT_TRUE(window->session().DevTimer().isActive());
+    EXPECT_LE(orvan::fire::CompiledSize(editor().lines()), 32u);
+    const auto& slot = window->session().image().fireMacroSteps[2];
+    EXPECT_EQ(orvan::fire::StepLines(slot), editor().lines());
+    EXPECT_EQ(modals.messages.back(), text("Str807"));
+
+    // Confirm writes the fire macros to the mouse.
+    QTest::mouseClick(find("Btn_FireConfirm"), Qt::LeftButton);
+    EXPECT_EQ(memory(1696 + 2 * 32, 32), std::vector<uint8_t>(slot.begin(), slot.end()));
 }
 
 }  // namespace
