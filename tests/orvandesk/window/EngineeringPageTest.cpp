@@ -463,5 +463,21 @@ TEST_F(EngineeringPageTest, TheComboEnableMaskGoesIntoTheCodesTheMenuGives) {
     EXPECT_EQ(mouse->memory()[orvan::KeyEntryOffset(1, 5) + 3], 0x08);
 }
 
+TEST_F(EngineeringPageTest, TheProfileSettingGoesIntoAKeySetSwitchInAComboSlot) {
+    openPage();
+    find<QCheckBox>("cb_ReturnZero")->click();
+    find<QCheckBox>("cb_ChangeColor")->click();
+    choose("cb_Profile2Color", 3);
+    click("btn_ComboKey001");
+    window->keys().KeyStatusOnClick(2301);  // "Profile2"
+    // 0x81 with return to zero (0x40) and change colour (0x10), colour 4 of
+    // the target set, the offset 0x20.
+    EXPECT_EQ(session->assignment().comboSlotCode(1), "07D13020");
+    EXPECT_EQ(mouse->workingCopy()[127], 0x07);
+    EXPECT_EQ(mouse->workingCopy()[128], 0xD1);
+    EXPECT_EQ(mouse->workingCopy()[129], 0x30);
+    EXPECT_EQ(mouse->workingCopy()[130], 0x20);
+}
+
 }  // namespace
 }  // namespace wt
