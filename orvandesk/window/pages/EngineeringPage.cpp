@@ -241,7 +241,8 @@ void BuildLighting(QWidget* sheet) {
     for (int k = 1; k <= 10; ++k) {
         const int x = 8 + ((k - 1) / 5) * 236;
         const int y2 = 22 + ((k - 1) % 5) * 28;
-        Caption(colours, T(114 + k), x, y2, 62, "lbl_Col" + N(k));
+        // Unnamed: the lighting page's swatch labels carry the lbl_Col names.
+        Caption(colours, T(114 + k), x, y2, 62);
         int ex = x + 64;
         for (const char* c : {"R", "G", "B"}) {
             Caption(colours, QLatin1String(c), ex, y2, 12);

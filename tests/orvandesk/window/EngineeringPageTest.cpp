@@ -479,5 +479,16 @@ TEST_F(EngineeringPageTest, TheProfileSettingGoesIntoAKeySetSwitchInAComboSlot) 
     EXPECT_EQ(mouse->workingCopy()[130], 0x20);
 }
 
+TEST_F(EngineeringPageTest, EveryNamedControlOfThePageIsTheOnlyOneOfItsName) {
+    // Pages find their controls by name: a second control of the same name
+    // elsewhere in the window would take its place.
+    start();
+    for (QWidget* w : find("gbPage7")->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        EXPECT_EQ(window->findChildren<QWidget*>(name).size(), 1) << name.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace wt
