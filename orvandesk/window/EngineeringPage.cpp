@@ -402,7 +402,7 @@ void EngineeringPage::edt_USBDescChange() {
 }
 
 void EngineeringPage::writeCodes() {
-    if (filling_ || c_.session.loading()) return;
+    if (filling_) return;
     auto* vendor = c_.control<QLineEdit>(QStringLiteral("edt_VendorID"));
     auto* product = c_.control<QLineEdit>(QStringLiteral("edt_ProductID"));
     if (vendor == nullptr || product == nullptr) return;
@@ -412,8 +412,9 @@ void EngineeringPage::writeCodes() {
     for (int i = 0; i < 2; ++i) {
         if (codes[i].corrected) correct(edits[i], QString::fromStdString(*codes[i].corrected));
     }
-    // An empty box is being typed into: nothing to write yet.
-    if (!codes[0].value || !codes[1].value) return;
+    // An empty box is being typed into: nothing to write yet. While an
+    // image loads the boxes only keep their range.
+    if (!codes[0].value || !codes[1].value || c_.session.loading()) return;
     c_.session.WriteManufacturerCodes(*codes[0].value, *codes[1].value);
 }
 

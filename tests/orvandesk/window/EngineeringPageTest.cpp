@@ -236,10 +236,14 @@ TEST_F(EngineeringPageTest, NothingIsSentWhileAnImageLoads) {
     choose("cb_ICType", 3);
     type("edt_Avg_hb", "01");
     type("edt_VID", "ABCD");
-    type("edt_VendorID", "9");
+    type("edt_VendorID", "900");
+    type("edt_LEDInit0", "ABC");
     window->engineering().btn_ChangeXDataClick();
     session->setLoading(false);
     EXPECT_TRUE(sentCommands().empty());
+    // The boxes still keep their range.
+    EXPECT_EQ(shown("edt_VendorID"), "255");
+    EXPECT_EQ(shown("edt_LEDInit0"), "FF");
 }
 
 TEST_F(EngineeringPageTest, TheUserPagesFollowWithoutARead) {
