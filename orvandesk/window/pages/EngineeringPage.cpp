@@ -154,30 +154,30 @@ void BuildFireKeys(QWidget* sheet) {
 void BuildIdentity(QWidget* sheet) {
     auto* g = Group(sheet, QStringLiteral("gbUSB"), T(52), QRect(264, 372, 244, 198));
     int y = 20;
-    Caption(g, T(53), 8, y, 96);
-    HexDigits(Edit(g, QStringLiteral("edt_VID"), 104, y, 60, 4), 4)
+    Caption(g, T(53), 8, y, 100);
+    HexDigits(Edit(g, QStringLiteral("edt_VID"), 108, y, 60, 4), 4)
         ->setText(QStringLiteral("1BCF"));
-    Caption(g, T(54), 170, y, 60);
+    Caption(g, T(54), 174, y, 60);
     y += kRow;
-    Caption(g, T(55), 8, y, 96);
-    HexDigits(Edit(g, QStringLiteral("edt_PID"), 104, y, 60, 4), 4)
+    Caption(g, T(55), 8, y, 100);
+    HexDigits(Edit(g, QStringLiteral("edt_PID"), 108, y, 60, 4), 4)
         ->setText(QStringLiteral("08B8"));
-    Caption(g, T(56), 170, y, 60);
+    Caption(g, T(56), 174, y, 60);
     y += kRow;
-    Caption(g, T(57), 8, y, 96);
+    Caption(g, T(57), 8, y, 100);
     Takes(Edit(g, QStringLiteral("edt_USBDesc"), 110, y, 126, 16), QStringLiteral("[ -~]{0,16}"))
         ->setText(QStringLiteral("HID Gaming mouse"));
     y += kRow;
-    OptionRow(g, "cb_RepRate", 8, y, 96, 80);
+    OptionRow(g, "cb_RepRate", 8, y, 100, 80);
     y += kRow;
-    OptionRow(g, "cb_SensorRotation", 8, y, 96, 80);
+    OptionRow(g, "cb_SensorRotation", 8, y, 100, 80);
     y += kRow;
-    Caption(g, T(128), 8, y, 96);
-    Digits(Edit(g, QStringLiteral("edt_VendorID"), 104, y, 50, 3), 3)
+    Caption(g, T(128), 8, y, 100);
+    Digits(Edit(g, QStringLiteral("edt_VendorID"), 108, y, 50, 3), 3)
         ->setText(QStringLiteral("255"));
     y += kRow;
-    Caption(g, T(129), 8, y, 96);
-    Digits(Edit(g, QStringLiteral("edt_ProductID"), 104, y, 50, 3), 3)
+    Caption(g, T(129), 8, y, 100);
+    Digits(Edit(g, QStringLiteral("edt_ProductID"), 108, y, 50, 3), 3)
         ->setText(QStringLiteral("255"));
 }
 
