@@ -53,6 +53,9 @@ public:
     void SwitchLanguage(int k);
 
     const OrgOptions& org() const { return org_; }
+    // The gun display of key set 2 whatever the option table says (a
+    // command-line choice; the shipped table has it off).
+    void forceGunDisplay() { org_.gdEnable = 1; }
     const SkinDescription& description() const { return description_; }
     // The page-strip element of a page mark ("" outside the program's pages).
     QString pageStripBase(int pageMark) const;

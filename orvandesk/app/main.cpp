@@ -70,7 +70,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption engineering(
         QStringLiteral("engineering"),
         QStringLiteral("Show the Engineer button, which opens the factory engineering page."));
-    parser.addOptions({simulate, engineering, screenshot, quitAfter, quitWhenConnected});
+    const QCommandLineOption gunDisplay(
+        QStringLiteral("gun-display"),
+        QStringLiteral("Offer the gun functions (\"Fire Macro\", gun presets) in key set 2, "
+                       "which the shipped option table leaves off."));
+    parser.addOptions(
+        {simulate, engineering, gunDisplay, screenshot, quitAfter, quitWhenConnected});
     parser.process(app);
 
     shell::SingleInstance instance(QString::fromLatin1(orvandesk::kMainWindowCaption));
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
     orvandesk::WindowEnvironment environment;
     environment.pointer = platform::MakeDesktopPointerSettings();
     environment.engineering = parser.isSet(engineering);
+    environment.gunDisplay = parser.isSet(gunDisplay);
     orvandesk::TForm1 window(session, environment);
     if (!window.FormCreate()) return 1;
     window.createBusyWindow();

@@ -214,6 +214,7 @@ bool TForm1::FormCreate() {
     // 10., 11. First pictures and the option table.
     skin_->LoadDefaultSkinImages();
     skin_->ReadOrgTable();
+    if (env_.gunDisplay) skin_->forceGunDisplay();
     skin_->LoadLanguageTables();
     keyPage_->refreshKeyContext();
     // 12. The PC macro library; 13., 14. the fire macros and the engineering

@@ -12,6 +12,8 @@ struct WindowEnvironment {
     std::shared_ptr<platform::PointerSettings> pointer;
     // Shows the Engineer page button, which the shipped layout hides.
     bool engineering = false;
+    // Gun functions in key set 2 as if the option table enabled them.
+    bool gunDisplay = false;
 };
 
 }  // namespace orvandesk
