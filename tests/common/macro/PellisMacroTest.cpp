@@ -137,6 +137,29 @@ TEST_F(PellisMacroTest, FilesOfOneAndOfAll) {
     EXPECT_EQ(macros_.name(9), u"macro9");
 }
 
+TEST_F(PellisMacroTest, AMacroPastItsBlockIsRefusedAndTheStoredOneKept) {
+    const EventList small{"00", "1 LeftKey CODE:00A1", "2 LeftKey CODE:0021"};
+    ASSERT_TRUE(macros_.StoreList(7, small).ok());
+    const Bytes before(macros_.body(7).begin(), macros_.body(7).end());
+    // 341 pauses and the 0x00 fill the block exactly; one button more does not fit.
+    EventList pauses{"10"};
+    for (int i = 0; i < 341; ++i) pauses.push_back("0 50");
+    EventList over = pauses;
+    over.push_back("1 LeftKey CODE:00A1");
+
+    const Result refused = macros_.StoreList(7, over);
+    EXPECT_EQ(refused.status, Status::TooLong);
+    EXPECT_EQ(macros_.length(7), 3u);
+    EXPECT_EQ(Bytes(macros_.body(7).begin(), macros_.body(7).end()), before);
+    EXPECT_EQ(macros_.OpenMacro(7).list, (EventList{"00", small[1], small[2]}));
+
+    ASSERT_TRUE(macros_.StoreList(7, pauses).ok());
+    EXPECT_EQ(macros_.length(7), 1024u);
+    EXPECT_EQ(macros_.body(7)[1023], 0x00);
+    EXPECT_EQ(macros_.descriptor(7)[0], 0x04);
+    EXPECT_EQ(macros_.descriptor(7)[1], 0x00);
+}
+
 TEST(PellisMacroEditor, InsertLimitsFollowTheBodySize) {
     const EventList list{"00", "1 A CODE:8204", "2 A CODE:0204"};
     const auto insert = [&](InsertChoice choice, std::size_t length) {
