@@ -662,8 +662,7 @@ void MacroPage::CB_InsertChange(int index) {
     const orvan::skin::LayoutValues& layout = c_.skin.layout();
     const bool key = shell::IsKeyInsert(index);
     shell::LayOutInsertPanel(c_.root, c_.store, index,
-                             c_.frame.languageText(shell::InsertOkCaptionId(index)),
-                             ListLook(layout));
+                             c_.frame.languageText(key ? "Str421" : "Str420"), ListLook(layout));
     if (key) {
         const int slot = selectedMacro();
         macroLen_ = slot >= 0 ? static_cast<int>(library().length(slot)) - 1 : 0;

@@ -17,10 +17,6 @@ class ResourceStore;
 inline bool IsKeyInsert(int choice) {
     return choice == 2 || choice == 3;
 }
-// Language text of Btn_OK for the choice.
-inline const char* InsertOkCaptionId(int choice) {
-    return IsKeyInsert(choice) ? "Str421" : "Str420";
-}
 
 // CB_InsertChange without the pause options of key insertion, which the
 // page chooses: the choice's picture on Img_InsertBase, OK's caption, the

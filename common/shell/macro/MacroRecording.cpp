@@ -13,28 +13,21 @@
 #include "common/shell/macro/PauseGroup.h"
 
 namespace shell {
-namespace {
-
-// Buttons whose left clicks are never recorded: they start or stop recordings.
-constexpr const char* kRecordButtons[] = {"Btn_New", "Btn_Start", "Btn_InsertStart"};
-
-// The note shown once when only the program's own windows can be watched.
-constexpr const char* kLocalOnlyId = "Str817";
-
-}  // namespace
+namespace {}  // namespace
 
 MacroRecording::MacroRecording(QWidget& root, MacroRecordingHost& host, PauseGroup& pause,
-                               PauseGroup& insertPause, RecordingLimits limits, QObject* parent)
+                               PauseGroup& insertPause, RecordingOptions options, QObject* parent)
     : QObject(parent),
       root_(root),
       host_(host),
       pause_(pause),
       insertPause_(insertPause),
-      limits_(limits) {
-    for (const char* name : kRecordButtons) {
+      options_(options) {
+    // Left clicks on these are never recorded: they start or stop recordings.
+    for (const char* name : {"Btn_New", options_.recordButton, "Btn_InsertStart"}) {
         if (QWidget* w = control(name)) w->installEventFilter(this);
     }
-    if (auto* start = qobject_cast<SkinLabel*>(control("Btn_Start")))
+    if (auto* start = qobject_cast<SkinLabel*>(control(options_.recordButton)))
         connect(start, &SkinLabel::clicked, this, &MacroRecording::Btn_StartClick);
     if (auto* start = qobject_cast<SkinLabel*>(control("Btn_InsertStart")))
         connect(start, &SkinLabel::clicked, this, &MacroRecording::Btn_InsertStartClick);
@@ -79,8 +72,8 @@ void MacroRecording::Btn_InsertStartClick() {
     }
     if (host_.selectedEvent() < 0) return;
     // Room for a press, its pause and its release.
-    if (limits_.budget != kNoBudget &&
-        host_.openMacroLength() > limits_.budget - (noDelayChosen() ? 4 : 7))
+    if (options_.budget != kNoBudget &&
+        host_.openMacroLength() > options_.budget - (noDelayChosen() ? 4 : 7))
         return;
     begin(true);
 }
@@ -90,8 +83,8 @@ void MacroRecording::begin(bool insert) {
     insert_ = insert;
     macro::RecorderSettings settings;
     settings.noDelayReserve = noDelayChosen();
-    settings.budget = limits_.budget;
-    settings.keyEventLimit = limits_.keyEventLimit;
+    settings.budget = options_.budget;
+    settings.keyEventLimit = options_.keyEventLimit;
     if (insert) {
         settings.pause = insertPause_.header();
         auto* choice = qobject_cast<QComboBox*>(control("CB_Insert"));
@@ -126,7 +119,7 @@ void MacroRecording::begin(bool insert) {
     }
     if (!capture_->systemWide() && !localNoteShown_) {
         localNoteShown_ = true;
-        host_.showMessageId(kLocalOnlyId);
+        host_.showMessageId(options_.localOnlyTextId);
     }
 }
 
@@ -180,7 +173,7 @@ void MacroRecording::showLines() {
 
 void MacroRecording::setRecordLook(bool on) {
     const QString caption = host_.languageText(on ? "Str401" : "Str400");
-    SetCaption(control(insert_ ? "Btn_InsertStart" : "Btn_Start"), caption);
+    SetCaption(control(insert_ ? "Btn_InsertStart" : options_.recordButton), caption);
     if (insert_) {
         if (QWidget* choice = control("CB_Insert")) choice->setEnabled(!on);
         for (const char* option : {"RecDelay", "DelayTime", "NoDelay"}) {
@@ -205,8 +198,9 @@ void MacroRecording::setRecordLook(bool on) {
     host_.lockPage(on);
     if (on) {
         // Stop stays reachable above the page's lock.
-        for (const char* name : {"Img_Start", "Btn_Start"}) {
-            if (QWidget* w = control(name)) w->raise();
+        const QString button = QString::fromLatin1(options_.recordButton);
+        for (const QString& name : {"Img_" + button.mid(4), button}) {
+            if (QWidget* w = root_.findChild<QWidget*>(name)) w->raise();
         }
         if (QWidget* w = control("Btn_New")) w->setEnabled(false);
     } else {

@@ -45,13 +45,17 @@ public:
 };
 
 // What the programs' recordings differ in.
-struct RecordingLimits {
+struct RecordingOptions {
     // Bytes of events a recording may take (orvandesk 245); the recording
     // stops by itself when they are used up. kNoBudget: no limit.
     int budget = 245;
     // Most key presses, and apart from them most key releases, a recording
     // takes (pellisdesk 100); 0 for no limit.
     int keyEventLimit = 0;
+    // The button of a whole recording (a label over its picture Img_...).
+    const char* recordButton = "Btn_Start";
+    // The note shown once when only the program's own windows can be watched.
+    const char* localOnlyTextId = "Str817";
 };
 
 class MacroRecording : public QObject {
@@ -60,7 +64,7 @@ public:
     static constexpr int kNoBudget = macro::RecorderSettings::kNoBudget;
 
     MacroRecording(QWidget& root, MacroRecordingHost& host, PauseGroup& pause,
-                   PauseGroup& insertPause, RecordingLimits limits, QObject* parent);
+                   PauseGroup& insertPause, RecordingOptions options, QObject* parent);
     ~MacroRecording() override;
 
     // The capture to use (tests); the system's own is made on first use.
@@ -92,7 +96,7 @@ private:
     MacroRecordingHost& host_;
     PauseGroup& pause_;
     PauseGroup& insertPause_;
-    RecordingLimits limits_;
+    RecordingOptions options_;
     std::unique_ptr<platform::InputCapture> capture_;
     std::unique_ptr<macro::MacroRecorder> recorder_;
     bool insert_ = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,6 +64,11 @@ TEST_F(PellisMacroTest, ThirtyTwoNamedSlotsFromTheImage) {
     erased[4 * 32 + 1] = 0xFF;
     macros_.setAllBytes(erased);
     EXPECT_TRUE(macros_.OpenMacro(4).list.empty());
+    // An erased name entry (name length 0xFF) has no name.
+    erased[4 * 32 + 3] = 0xFF;
+    std::fill_n(erased.begin() + 4 * 32 + 4, 28, 0xFF);
+    macros_.setAllBytes(erased);
+    EXPECT_EQ(macros_.name(4), u"");
     // No library on the PC: nothing to add or delete.
     EXPECT_EQ(macros_.AddMacro(u"x").status, Status::Ignored);
     EXPECT_EQ(macros_.DeleteMacro(0).status, Status::Ignored);
