@@ -1,0 +1,209 @@
+// pellisdesk's window against the simulated Pellis mouse: navigation and its
+// rules, the key menus, fire modes, DPI labels, report rate and the kinds.
+#include <QAbstractButton>
+#include <QRadioButton>
+
+#include "pellisdesk/image/ParameterData.h"
+#include "pellisdesk/window/KeyMenu.h"
+#include "pellisdesk/window/KeyPage.h"
+#include "pellisdesk/window/LightingPage.h"
+#include "pellisdesk/window/PerformancePage.h"
+#include "tests/pellisdesk/window/WindowFixture.h"
+#include "tests/support/pellis/PellisRig.h"
+
+namespace pwt {
+
+namespace {
+
+bool Sent(const std::vector<std::string>& commands, const std::string& prefix) {
+    for (const auto& c : commands)
+        if (c.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PellisWindowTest, KeySetTwoOpensOnlyWithAKbSwitchKeyInKeySetOne) {
+    startConnected();
+    // The shipped key set 1 has one on button 8; take it away.
+    choose(8, QStringLiteral("Key_CPI"));
+    EXPECT_EQ(caption(QStringLiteral("Key8")), text("Str243"));
+    click(QStringLiteral("Btn_Switch"));
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0], text("Str020"));
+    EXPECT_EQ(window->pageMark(), pellisdesk::kMarkKeySet1);
+    // Key set 3 wants a "KB Reset Key" in the same way.
+    click(QStringLiteral("Btn_Fixed"));
+    ASSERT_EQ(modals.messages.size(), 2u);
+    EXPECT_EQ(modals.messages[1], text("Str021"));
+
+    // Any button of key set 1 may carry it.
+    choose(5, QStringLiteral("Key_Profile"));
+    click(QStringLiteral("Btn_Switch"));
+    EXPECT_EQ(modals.messages.size(), 2u);
+    EXPECT_EQ(window->pageMark(), pellisdesk::kMarkKeySet2);
+    EXPECT_EQ(window->shownPage(), 1);
+}
+
+TEST_F(PellisWindowTest, NavigationWithoutAMouseSaysSoAndStays) {
+    startConnected();
+    hid->unplug(mouse.get());
+    tick();
+    EXPECT_TRUE(window->noDeviceView());
+    EXPECT_TRUE(find(QStringLiteral("lbl_NoDev"))->isVisible());
+    EXPECT_TRUE(find(QStringLiteral("lbl_CheckDev"))->isVisible());
+    for (const char* button : {"Btn_Adv", "Btn_Apply", "Btn_Save"}) {
+        modals.messages.clear();
+        click(QString::fromLatin1(button));
+        ASSERT_EQ(modals.messages.size(), 1u) << button;
+        EXPECT_EQ(modals.messages[0], text("Str022"));
+    }
+    EXPECT_EQ(window->shownPage(), 1);
+}
+
+TEST_F(PellisWindowTest, MainButtonsSwapAmongThemselves) {
+    startConnected();
+    EXPECT_EQ(find(QStringLiteral("Pnl_LRM"))->isVisible(), false);
+    click(QStringLiteral("Key2"));
+    EXPECT_TRUE(find(QStringLiteral("Pnl_LRM"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Pnl_Main"))->isVisible());
+    click(QStringLiteral("Key_LRMLeft"));
+    const auto& set1 = session->keyTexts().sets[0];
+    EXPECT_EQ(set1[0], "01020000");
+    EXPECT_EQ(set1[1], "01010000");
+    EXPECT_EQ(set1[2], "01040000");
+    EXPECT_EQ(caption(QStringLiteral("Key1")), text("Str211"));
+    // Buttons 4..12 get the full menu.
+    click(QStringLiteral("Key4"));
+    EXPECT_TRUE(find(QStringLiteral("Pnl_Main"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Pnl_LRM"))->isVisible());
+}
+
+TEST_F(PellisWindowTest, FireModesKeepOneToThreeAndAreWrittenIntoEveryFireModeButton) {
+    startConnected();
+    auto& keys = window->keys();
+    // Three selected at start: a fourth is refused.
+    click(QStringLiteral("lbl_FKMode4"));
+    EXPECT_FALSE(keys.fireModeSelected(4));
+    EXPECT_EQ(keys.selectedFireModeCount(), 3);
+
+    choose(4, QStringLiteral("Key_FireMode"));
+    choose(9, QStringLiteral("Key_FireMode"));
+    click(QStringLiteral("lbl_FKMode2"));  // Mode1 and Mode3 left
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(mouseKeyEntry(3), (std::vector<uint8_t>{0x0F, 0x01, 0x03, 0x00}));
+    EXPECT_EQ(mouseKeyEntry(8), (std::vector<uint8_t>{0x0F, 0x01, 0x03, 0x00}));
+
+    click(QStringLiteral("lbl_FKMode3"));
+    EXPECT_FALSE(keys.fireModeSelected(3));
+    click(QStringLiteral("lbl_FKMode1"));  // the only one left stays
+    EXPECT_TRUE(keys.fireModeSelected(1));
+    EXPECT_EQ(keys.selectedFireModeCount(), 1);
+
+    // A restart reads the modes back from the buttons.
+    restart();
+    EXPECT_TRUE(window->keys().fireModeSelected(1));
+    EXPECT_FALSE(window->keys().fireModeSelected(2));
+    EXPECT_TRUE(window->keys().fireModeSelected(3));
+}
+
+TEST_F(PellisWindowTest, ThreeDpiLabelsAreWrittenAsTheirIndexesAndAnUnusedSlot) {
+    startConnected();
+    click(QStringLiteral("Btn_Adv"));
+    EXPECT_EQ(window->shownPage(), 2);
+    auto& page = window->performance();
+    EXPECT_EQ(page.selectedDpiCount(), 4);  // shipped: 3, 5, 6, 8
+    click(QStringLiteral("lbl_DPI1"));      // a fifth is refused
+    EXPECT_FALSE(page.dpiSelected(1));
+    click(QStringLiteral("lbl_DPI8"));
+    EXPECT_EQ(page.selectedDpiCount(), 3);
+    click(QStringLiteral("Btn_Apply"));
+    const auto block = mouse->parameterBlock();
+    EXPECT_EQ(std::vector<uint8_t>(block.begin() + 10, block.begin() + 14),
+              (std::vector<uint8_t>{3, 5, 6, 0xFF}));
+    // Two is the least.
+    click(QStringLiteral("lbl_DPI6"));
+    click(QStringLiteral("lbl_DPI5"));
+    EXPECT_EQ(page.selectedDpiCount(), 2);
+    EXPECT_TRUE(page.dpiSelected(5));
+
+    restart();
+    EXPECT_EQ(window->performance().selectedDpiCount(), 3);
+    EXPECT_TRUE(window->performance().dpiSelected(6));
+}
+
+TEST_F(PellisWindowTest, ARateChangeEndsTheWriteWithTheRateReload) {
+    startConnected();
+    click(QStringLiteral("Btn_Adv"));
+    // The shipped data runs at 500 Hz: to 1000 Hz first.
+    find<QRadioButton>(QStringLiteral("rb_Rep1"))->click();
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(mouse->activeBlock()[28], 1);
+    hid->clearTraffic();
+
+    find<QRadioButton>(QStringLiteral("rb_Rep2"))->click();
+    click(QStringLiteral("Btn_Apply"));
+    auto sent = commands();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2].substr(0, 5), "40 03");
+    EXPECT_EQ(sent.back().substr(0, 5), "40 18");
+    EXPECT_FALSE(Sent(sent, "40 19"));
+    EXPECT_EQ(mouse->rateReloadCount(), 2u);
+    EXPECT_EQ(mouse->activeBlock()[28], 2);
+
+    // The next Apply without a change reloads plainly.
+    hid->clearTraffic();
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(commands().back().substr(0, 5), "40 19");
+}
+
+TEST_F(PellisWindowTest, TheKindDecidesTheMacroPageAndTheKeyMenu) {
+    startConnected(sim::PellisMouse::EepromOptions());
+    EXPECT_FALSE(find(QStringLiteral("Btn_Macro"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Img_Macro"))->isVisible());
+    EXPECT_EQ(find(QStringLiteral("Pnl_Main"))->height(), pellisdesk::kMainPanelHeightEeprom);
+    click(QStringLiteral("Key4"));
+    EXPECT_FALSE(find(QStringLiteral("Key_Macro"))->isVisibleTo(find(QStringLiteral("Pnl_Main"))));
+}
+
+TEST_F(PellisWindowTest, TheFlashKindShowsTheMacroPage) {
+    startConnected();
+    EXPECT_TRUE(find(QStringLiteral("Btn_Macro"))->isVisible());
+    EXPECT_EQ(find(QStringLiteral("Pnl_Main"))->height(), pellisdesk::kMainPanelHeightFlash);
+    EXPECT_EQ(find(QStringLiteral("Pnl_Special"))->height(), pellisdesk::kSpecialPanelHeightColon);
+    click(QStringLiteral("Btn_Macro"));
+    EXPECT_EQ(window->shownPage(), 4);
+    EXPECT_TRUE(find(QStringLiteral("LB_MacroName"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Key1"))->isVisible());
+}
+
+TEST_F(PellisWindowTest, ApplyWritesWhatARestartShows) {
+    // The shipped option byte keeps the lighting fixed; this mouse lets the
+    // page set it.
+    auto data = pellis_test::DefaultData();
+    data[9] = 0x10;
+    pellis::RecomputeCheck(std::span<uint8_t>(data).subspan(0, 27));
+    mouse = sim::plugPellisMouse(*hid, data, sim::PellisMouse::FlashOptions());
+    startConnected();
+    choose(12, QStringLiteral("Key_Mute"));
+    click(QStringLiteral("Btn_Breath"));
+    find<QRadioButton>(QStringLiteral("rb_Custom"))->click();
+    click(QStringLiteral("Btn_Apply"));
+    restart();
+    EXPECT_EQ(caption(QStringLiteral("Key12")), text("Str256"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("rb_Custom"))->isChecked());
+}
+
+TEST_F(PellisWindowTest, FixedLightingIsNeitherShownNorTaken) {
+    startConnected();  // the shipped option byte has bit 0 set
+    const auto before = mouse->parameterBlock();
+    click(QStringLiteral("Btn_Breath"));
+    find<QRadioButton>(QStringLiteral("rb_Random"))->click();
+    window->lighting().setTimePosition(0, 10);
+    click(QStringLiteral("Btn_Apply"));
+    const auto after = mouse->parameterBlock();
+    EXPECT_EQ(after[18], before[18]);
+    EXPECT_EQ(after[30], before[30]);
+}
+
+}  // namespace pwt
