@@ -73,9 +73,12 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
       insertDelay_(
           shell::MacroNumberField(context.control<QLineEdit>(QStringLiteral("Edt_InsertDelay")),
                                   "[0-9]*", QStringLiteral("50"))) {
-    // Icons of the kinds pellisdesk has: pause, press, release.
-    for (std::size_t k = 0; k < icons_.size(); ++k)
-        icons_[k] = c_.store.image(QStringLiteral("MacroEvent%1").arg(k));
+    // Icons of the kinds pellisdesk has: pause, press, release; rows of a
+    // skin without them show their text alone.
+    for (std::size_t k = 0; k < icons_.size(); ++k) {
+        const QString icon = QStringLiteral("MacroEvent%1").arg(k);
+        if (c_.store.contains(icon)) icons_[k] = c_.store.image(icon);
+    }
     connectControls();
     shell::RecordingOptions options;
     options.budget = shell::MacroRecording::kNoBudget;

@@ -19,6 +19,7 @@
 
 #include "common/keys/dialogs/KeyDialogHost.h"
 #include "common/macro/EventList.h"
+#include "common/macro/MacroEditor.h"
 #include "common/macro/MacroLibrary.h"
 #include "common/shell/macro/MacroLists.h"
 #include "common/shell/macro/MacroRecording.h"

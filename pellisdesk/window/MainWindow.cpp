@@ -20,6 +20,7 @@
 #include "pellisdesk/window/KeyMenu.h"
 #include "pellisdesk/window/KeyPage.h"
 #include "pellisdesk/window/LightingPage.h"
+#include "pellisdesk/window/MacroPage.h"
 #include "pellisdesk/window/PerformancePage.h"
 
 namespace pellisdesk {
@@ -51,12 +52,9 @@ TForm1::TForm1(pellis::PellisSession& session, WindowEnvironment environment, QW
     keyPage_ = new KeyPage(*context_, this);
     performance_ = new PerformancePage(*context_, env_.pointer, this);
     lighting_ = new LightingPage(*context_, this);
-    // ---- Macro page hook ----
-    // The macro page controller (pellisdesk/window/MacroPage.{h,cpp}, built
-    // on its own branch) is created here on the same context once merged:
-    //   macroPage_ = new MacroPage(*context_, this);
-    // with a `MacroPage* macroPage_` member, and DisplayP4_OnClick /
-    // refreshMacroNames / showNoDevice telling it (see the marks below).
+    // The macro page follows the session's macro store itself (it observes
+    // the session), so a read, a reset or a lost mouse reach it directly.
+    macroPage_ = new MacroPage(*context_, this);
     connectHandlers();
     session_.setHost(this);
 }
@@ -250,7 +248,7 @@ void TForm1::showPage(int n) {
     if (QWidget* lock = control(QStringLiteral("Disable")))
         lock->setVisible(n == 1 && !connectionUsable());
     if (n == 2) performance_->RefreshPerformance();
-    // ---- Macro page hook: DisplayP4_OnClick tells the macro page it is shown.
+    if (n == 4) macroPage_->showGroups();
 }
 
 // ---- Status labels
@@ -282,7 +280,6 @@ void TForm1::showNoDevice() {
     showKindState(pellis::MemoryKind::None);
     setMark(kMarkKeySet1);
     showPage(1);
-    // ---- Macro page hook: its lists are emptied here.
 }
 
 void TForm1::showTypeError() {
@@ -344,11 +341,9 @@ void TForm1::UIToDataBuf() {
     lighting_->LightingToDataBuf();
     keyPage_->FireKeyModeToDataBuf();
     keyPage_->FireKeyAndFireKeyModeToDataBuf();
-    // ---- Macro page hook: the macro names of the list go into the name table.
 }
 
 void TForm1::refreshMacroNames() {
-    // ---- Macro page hook: the macro page refills its name list.
     if (auto* list = control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
         list->clear();
         if (session_.hasMacroArea()) {

@@ -23,6 +23,7 @@ namespace pellisdesk {
 class KeyPage;
 class PerformancePage;
 class LightingPage;
+class MacroPage;
 
 // The program's name for the single-instance rule and the window caption.
 inline constexpr char kMainWindowCaption[] = "Gaming Mouse v1.0";
@@ -117,6 +118,7 @@ public:
     KeyPage& keys() { return *keyPage_; }
     PerformancePage& performance() { return *performance_; }
     LightingPage& lighting() { return *lighting_; }
+    MacroPage& macroPage() { return *macroPage_; }
     bool connectionUsable() const { return session_.connectionUsable(); }
     int languageNumber() const;
     const PageContext& context() const { return *context_; }
@@ -155,8 +157,7 @@ private:
     KeyPage* keyPage_ = nullptr;
     PerformancePage* performance_ = nullptr;
     LightingPage* lighting_ = nullptr;
-    // ---- macro page hook: the macro page controller (pellisdesk/window/MacroPage)
-    // is created in the constructor once its class is merged; see there.
+    MacroPage* macroPage_ = nullptr;
 
     int skinWidth_ = 900;
     int skinHeight_ = 600;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/shell/Controls.h"
+#include "common/shell/ResourceStore.h"
 #include "common/shell/SkinPicture.h"
 
 namespace shell {
@@ -25,8 +26,10 @@ void LayOutInsertPanel(QWidget& root, const ResourceStore& store, int choice,
                        const QString& okCaption, const MacroListLook& look) {
     if (choice < 0 || choice > 7) return;
     const auto control = [&root](const QString& name) { return root.findChild<QWidget*>(name); };
+    // A skin without a choice's own picture shows the pause panel's.
+    const QString picture = QString::fromLatin1(kInsertPictures[choice]);
     ShowPicture(control(QStringLiteral("Img_InsertBase")),
-                QString::fromLatin1(kInsertPictures[choice]), store);
+                store.contains(picture) ? picture : QStringLiteral("InsertDelayBase"), store);
     const bool pause = choice <= 1;
     const bool key = IsKeyInsert(choice);
     const bool move = choice == 4 || choice == 5;

@@ -19,7 +19,8 @@ inline bool IsKeyInsert(int choice) {
 }
 
 // CB_InsertChange without the pause options of key insertion, which the
-// page chooses: the choice's picture on Img_InsertBase, OK's caption, the
+// page chooses: the choice's picture on Img_InsertBase (the pause panel's
+// where the skin has none of its own), OK's caption, the
 // choice's fields shown and the others hidden, in the layout's colours.
 void LayOutInsertPanel(QWidget& root, const ResourceStore& store, int choice,
                        const QString& okCaption, const MacroListLook& look);
