@@ -272,6 +272,7 @@ void MacroPage::ApplyMacroName(const QString& name) {
     if (!r.ok()) return;
     saveToStore();
     names_->item(selected)->setText(QString::fromStdU16String(library_.name(selected)));
+    showNamesInKeyMenu();
 }
 
 void MacroPage::Btn_ClearClick() {
@@ -280,6 +281,16 @@ void MacroPage::Btn_ClearClick() {
     if (!library_.ClearMacro(selected).ok()) return;
     saveToStore();
     clearEventView();
+}
+
+void MacroPage::showNamesInKeyMenu() {
+    // The key menu's macro list shows the names until the next read; a
+    // renamed or imported macro is shown there at once.
+    auto* menu = c_.control<QListWidget>(QStringLiteral("LB_KeyMacro"));
+    if (menu == nullptr) return;
+    const std::vector<std::u16string> names = library_.names();
+    for (int i = 0; i < menu->count() && i < static_cast<int>(names.size()); ++i)
+        menu->item(i)->setText(QString::fromStdU16String(names[static_cast<std::size_t>(i)]));
 }
 
 // --- Files
@@ -338,6 +349,7 @@ void MacroPage::Btn_ImportOneClick() {
     if (reportFailure(r) || !r.ok()) return;
     saveToStore();
     RefreshMacroName();
+    showNamesInKeyMenu();
     openMacro(selected);
 }
 
@@ -348,6 +360,7 @@ void MacroPage::Btn_ImportAllClick() {
     if (reportFailure(r) || !r.ok()) return;
     saveToStore();
     RefreshMacroName();
+    showNamesInKeyMenu();
     openMacro(selectedMacro());
 }
 

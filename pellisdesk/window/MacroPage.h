@@ -117,6 +117,8 @@ private:
     // Opens macro `slot` on the event list, its bytes and its pause mode.
     void openMacro(int slot);
     void showPauseMode(const macro::PauseHeader& header);
+    // The names on the key menu's macro list (LB_KeyMacro) too.
+    void showNamesInKeyMenu();
     // A model result that is no success: its message; true when it was one.
     bool reportFailure(const macro::Result& result);
     QString openFile();

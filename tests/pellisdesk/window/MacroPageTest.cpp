@@ -255,10 +255,27 @@ TEST_F(PellisMacroPageTest, NamesTakeFourteenCharactersAndMustDiffer) {
     const auto entry = session->macros().nameTable.begin() + 3 * 32;
     EXPECT_EQ(entry[3], 28);
     EXPECT_EQ(entry[31], 's');
+    EXPECT_EQ(find<QListWidget>(QStringLiteral("LB_KeyMacro"))->item(3)->text(), "fourteen chars");
     names()->setCurrentRow(4);
     page().ApplyMacroName(QStringLiteral("fourteen chars"));
     EXPECT_EQ(modals.messages.back(), text("Str851"));
     EXPECT_NE(names()->item(4)->text(), "fourteen chars");
+}
+
+TEST_F(PellisMacroPageTest, Screenshot) {
+    selectMacro(0);
+    page().ApplyMacroName(QStringLiteral("Reload"));
+    recordClick();
+    events()->setCurrentRow(1);
+    QString dir = qEnvironmentVariable("PELLISDESK_SCREENSHOT_DIR");
+    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("pellisdesk-window-shots"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(window->grab().save(QDir(dir).filePath(QStringLiteral("macro-page-en.png"))));
+    click(QStringLiteral("Btn_Insert"));
+    find<QComboBox>(QStringLiteral("CB_Insert"))->setCurrentIndex(2);
+    click(QStringLiteral("Btn_Lang2"));
+    EXPECT_TRUE(
+        window->grab().save(QDir(dir).filePath(QStringLiteral("macro-page-insert-ru.png"))));
 }
 
 }  // namespace
