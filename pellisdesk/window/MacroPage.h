@@ -79,7 +79,10 @@ public:
 
     // --- pellis::SessionObserver
     void macrosReplaced() override;
-    void mouseLost() override { clearEventView(); }
+    // A running recording keeps its list until its button stops it.
+    void mouseLost() override {
+        if (!recording_->recording()) clearEventView();
+    }
 
     // State read by tests.
     const macro::EventList& events() const { return list_; }
