@@ -348,12 +348,14 @@ void TForm1::UIToDataBuf() {
 }
 
 void TForm1::refreshMacroNames() {
-    // ---- Macro page hook: the macro page refills its name list.
-    if (auto* list = control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
-        list->clear();
-        if (session_.hasMacroArea()) {
-            for (const auto& name : session_.macros().Names())
-                list->addItem(QString::fromStdU16String(name));
+    // ---- Macro page hook: the macro page controller refills LB_MacroName
+    // itself (with its selection and events); until it is merged the window
+    // lists the names.
+    for (const char* name : {"LB_KeyMacro", "LB_MacroName"}) {
+        if (auto* list = control<QListWidget>(QString::fromLatin1(name))) {
+            list->clear();
+            for (const auto& macro : session_.macros().Names())
+                list->addItem(QString::fromStdU16String(macro));
         }
     }
 }

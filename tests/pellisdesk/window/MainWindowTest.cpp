@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 
+#include "common/shell/SkinPicture.h"
+
 #include "pellisdesk/image/ParameterData.h"
 #include "pellisdesk/window/KeyMenu.h"
 #include "pellisdesk/window/KeyPage.h"
@@ -204,6 +206,28 @@ TEST_F(PellisWindowTest, FixedLightingIsNeitherShownNorTaken) {
     const auto after = mouse->parameterBlock();
     EXPECT_EQ(after[18], before[18]);
     EXPECT_EQ(after[30], before[30]);
+}
+
+}  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, PointerSlidersReachTheDesktopOnlyWithTheParameters) {
+    startConnected();
+    click(QStringLiteral("Btn_Adv"));
+    const auto mouseBefore = pointer->read(platform::PointerGroup::Mouse);
+    // Position 4: speed 6; position 10 of double-click: 270 ms; 7 wheel lines.
+    emit find<shell::SkinPicture>(QStringLiteral("Img_Spd4"))->clicked();
+    emit find<shell::SkinPicture>(QStringLiteral("Img_DbSpd10"))->clicked();
+    emit find<shell::SkinPicture>(QStringLiteral("Img_ScrSpd7"))->clicked();
+    EXPECT_EQ(pointer->read(platform::PointerGroup::Mouse), mouseBefore);
+    click(QStringLiteral("Btn_Apply"));
+    const auto stored = pointer->read(platform::PointerGroup::Mouse);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("MouseSensitivity"), "6");
+    EXPECT_EQ(stored->at("DoubleClickSpeed"), "270");
+    EXPECT_EQ(pointer->read(platform::PointerGroup::Desktop)->at("WheelScrollLines"), "7");
+    EXPECT_EQ(window->performance().pointerPosition(2), 7);
 }
 
 }  // namespace pwt
