@@ -58,7 +58,7 @@ QRadioButton* Radio(QWidget* parent, QButtonGroup* group, const QString& name, i
     rb->setObjectName(name);
     rb->setStyleSheet(
         QStringLiteral("QRadioButton { background: transparent; spacing: 8px; }"
-                       "QRadioButton::indicator { width: 16px; height: 16px; }"
+                       "QRadioButton::indicator { width: 15px; height: 15px; }"
                        "QRadioButton::indicator:checked { image: url(:/res/RdS_E); }"
                        "QRadioButton::indicator:unchecked { image: url(:/res/RdS_D); }"));
     rb->resize(150, 22);
