@@ -224,6 +224,11 @@ private:
         style(names, "Size_N", "Color_N");
         v_.statusColour = p_.colour("Color_N");
         style({"lbl_CheckDev"}, "Size_N", "Color_N_Hint");
+        // A notice box over the key page's drawing.
+        const shell::ColourRef back = p_.colour("Color_N_Back");
+        for (const QString& n : names) {
+            if (QWidget* label = w(n)) shell::SetBackgroundColour(label, back);
+        }
     }
 
     void keyPage() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -57,7 +58,7 @@ QRadioButton* Radio(QWidget* parent, QButtonGroup* group, const QString& name, i
     rb->setObjectName(name);
     rb->setStyleSheet(
         QStringLiteral("QRadioButton { background: transparent; spacing: 8px; }"
-                       "QRadioButton::indicator { width: 16px; height: 16px; }"
+                       "QRadioButton::indicator { width: 15px; height: 15px; }"
                        "QRadioButton::indicator:checked { image: url(:/res/RdS_E); }"
                        "QRadioButton::indicator:unchecked { image: url(:/res/RdS_D); }"));
     rb->resize(150, 22);
@@ -110,9 +111,12 @@ void BuildFrame(QWidget* window) {
         Button(window, QString::fromLatin1(base));
     }
     for (const char* name : {"lbl_NoDev", "lbl_CheckDev", "lbl_TypeError", "lbl_IDError"}) {
-        auto* label = MakeLabel(window, QString::fromLatin1(name));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->resize(560, 22);
+        // A plain label: the skin's labels are see-through, this notice is not.
+        auto* label = new QLabel(window);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(Qt::AlignCenter);
+        // A notice over the key page's drawing, between the two key columns.
+        label->resize(440, 24);
         label->hide();
     }
 }

@@ -31,8 +31,8 @@ QString N(int n) {
     return QString::number(n);
 }
 
-const QColor kMenuBack(31, 31, 31);
 const QColor kMenuText(225, 225, 225);
+constexpr shell::ColourRef kMenuTextRef = 225 + 256 * 225 + 65536 * 225;
 
 constexpr int kFireModeType = 0x0F;
 constexpr int kMinCount = 2;

@@ -101,7 +101,19 @@ void LightingPage::cs_ModeClick(int n) {
 void LightingPage::RefreshLighting() {
     const auto& data = c_.session.data();
     const auto& a = data.parameterA;
-    if ((a[pellis::field::Options] & pellis::kOptionLightingFixed) != 0) return;
+    // A mouse whose lighting is fixed: the page shows its controls disabled.
+    const bool fixed = (a[pellis::field::Options] & pellis::kOptionLightingFixed) != 0;
+    for (const char* name : {"rb_Random", "rb_Colorful", "rb_Custom", "rb_LEDColMode1",
+                             "rb_LEDColMode2", "lbl_csmode1", "lbl_csmode2"}) {
+        if (QWidget* w = c_.control(QString::fromLatin1(name))) w->setEnabled(!fixed);
+    }
+    for (int m = 1; m <= 2; ++m) {
+        for (const char* ch : kChannels) {
+            if (QWidget* w = c_.control("Edt_Mode" + N(m) + ch)) w->setEnabled(!fixed);
+        }
+    }
+    for (shell::SkinSlider* slider : sliders_) slider->setEnabled(!fixed);
+    if (fixed) return;
     const int mode = std::clamp<int>(data.parameterB[pellis::field::ColourMode], 0, 2);
     if (auto* rb = c_.control<QAbstractButton>(QString::fromLatin1(kModes[mode])))
         rb->setChecked(true);

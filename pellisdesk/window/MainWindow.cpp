@@ -344,12 +344,11 @@ void TForm1::UIToDataBuf() {
 }
 
 void TForm1::refreshMacroNames() {
+    // The macro page refills LB_MacroName itself (it observes the session).
     if (auto* list = control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
         list->clear();
-        if (session_.hasMacroArea()) {
-            for (const auto& name : session_.macros().Names())
-                list->addItem(QString::fromStdU16String(name));
-        }
+        for (const auto& macro : session_.macros().Names())
+            list->addItem(QString::fromStdU16String(macro));
     }
 }
 

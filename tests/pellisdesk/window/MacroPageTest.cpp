@@ -262,21 +262,5 @@ TEST_F(PellisMacroPageTest, NamesTakeFourteenCharactersAndMustDiffer) {
     EXPECT_NE(names()->item(4)->text(), "fourteen chars");
 }
 
-TEST_F(PellisMacroPageTest, Screenshot) {
-    selectMacro(0);
-    page().ApplyMacroName(QStringLiteral("Reload"));
-    recordClick();
-    events()->setCurrentRow(1);
-    QString dir = qEnvironmentVariable("PELLISDESK_SCREENSHOT_DIR");
-    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("pellisdesk-window-shots"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(window->grab().save(QDir(dir).filePath(QStringLiteral("macro-page-en.png"))));
-    click(QStringLiteral("Btn_Insert"));
-    find<QComboBox>(QStringLiteral("CB_Insert"))->setCurrentIndex(2);
-    click(QStringLiteral("Btn_Lang2"));
-    EXPECT_TRUE(
-        window->grab().save(QDir(dir).filePath(QStringLiteral("macro-page-insert-ru.png"))));
-}
-
 }  // namespace
 }  // namespace pwt

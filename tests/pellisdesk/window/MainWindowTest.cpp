@@ -1,7 +1,14 @@
 // pellisdesk's window against the simulated Pellis mouse: navigation and its
 // rules, the key menus, fire modes, DPI labels, report rate and the kinds.
 #include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/keys/dialogs/CombinationKeyDialog.h"
+#include "common/shell/SkinPicture.h"
 
 #include "pellisdesk/image/ParameterData.h"
 #include "pellisdesk/window/KeyMenu.h"
@@ -204,6 +211,81 @@ TEST_F(PellisWindowTest, FixedLightingIsNeitherShownNorTaken) {
     const auto after = mouse->parameterBlock();
     EXPECT_EQ(after[18], before[18]);
     EXPECT_EQ(after[30], before[30]);
+}
+
+}  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, PointerSlidersReachTheDesktopOnlyWithTheParameters) {
+    startConnected();
+    click(QStringLiteral("Btn_Adv"));
+    const auto mouseBefore = pointer->read(platform::PointerGroup::Mouse);
+    // Position 4: speed 6; position 10 of double-click: 270 ms; 7 wheel lines.
+    emit find<shell::SkinPicture>(QStringLiteral("Img_Spd4"))->clicked();
+    emit find<shell::SkinPicture>(QStringLiteral("Img_DbSpd10"))->clicked();
+    emit find<shell::SkinPicture>(QStringLiteral("Img_ScrSpd7"))->clicked();
+    EXPECT_EQ(pointer->read(platform::PointerGroup::Mouse), mouseBefore);
+    click(QStringLiteral("Btn_Apply"));
+    const auto stored = pointer->read(platform::PointerGroup::Mouse);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("MouseSensitivity"), "6");
+    EXPECT_EQ(stored->at("DoubleClickSpeed"), "270");
+    EXPECT_EQ(pointer->read(platform::PointerGroup::Desktop)->at("WheelScrollLines"), "7");
+    EXPECT_EQ(window->performance().pointerPosition(2), 7);
+}
+
+}  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, TheCombinationDialogAlwaysStoresACombination) {
+    startConnected();
+    choose(5, QStringLiteral("Key_Assembly"));
+    auto* dialog = window->findChild<keys::TForm2*>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("CB_Ctrl")), Qt::LeftButton);
+    QTest::keyClick(dialog->findChild<QWidget*>(QStringLiteral("Edt_Assembly")), Qt::Key_C);
+    dialog->confirm();
+    EXPECT_EQ(session->keyTexts().sets[0][4], "02010600");
+    EXPECT_EQ(caption(QStringLiteral("Key5")), QStringLiteral("Ctrl+C"));
+
+    // An empty field is still a combination, not "Key Off".
+    choose(6, QStringLiteral("Key_Assembly"));
+    dialog = window->findChild<keys::TForm2*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->confirm();
+    EXPECT_EQ(session->keyTexts().sets[0][5], "02000000");
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(mouseKeyEntry(4), (std::vector<uint8_t>{0x02, 0x01, 0x06, 0x00}));
+    EXPECT_EQ(mouseKeyEntry(5), (std::vector<uint8_t>{0x02, 0x00, 0x00, 0x00}));
+}
+
+TEST_F(PellisWindowTest, SaveAndLoadGoThroughTheBinFile) {
+    startConnected();
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("settings"));
+    window->chooseSavePath = [chosen] { return chosen; };
+    click(QStringLiteral("Btn_Save"));
+    EXPECT_TRUE(modals.messages.empty());
+    EXPECT_EQ(QFileInfo(chosen + QStringLiteral(".bin")).size(), 34048);
+
+    choose(12, QStringLiteral("Key_Mute"));
+    window->chooseLoadPath = [chosen] { return chosen + QStringLiteral(".bin"); };
+    click(QStringLiteral("Btn_Load"));
+    EXPECT_EQ(caption(QStringLiteral("Key12")), QStringLiteral("Win+D"));
+    // Loading writes nothing to the mouse.
+    EXPECT_FALSE(Sent(commands(), "40 12"));
+
+    const QString bad = dir.filePath(QStringLiteral("short.bin"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a settings file");
+    file.close();
+    window->chooseLoadPath = [bad] { return bad; };
+    click(QStringLiteral("Btn_Load"));
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(caption(QStringLiteral("Key12")), QStringLiteral("Win+D"));
 }
 
 }  // namespace pwt

@@ -21,7 +21,9 @@ void PellisWindowTest::startConnected(sim::PellisMouse::Options options) {
 void PellisWindowTest::restart() {
     window.reset();
     session = std::make_unique<pellis::PellisSession>(hid, clock, 3600 * 1000);
-    window = std::make_unique<pellisdesk::TForm1>(*session, pellisdesk::WindowEnvironment{});
+    pellisdesk::WindowEnvironment environment;
+    environment.pointer = pointer;
+    window = std::make_unique<pellisdesk::TForm1>(*session, environment);
     ASSERT_TRUE(window->FormCreate());
     window->createBusyWindow();
     window->show();

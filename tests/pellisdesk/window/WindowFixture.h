@@ -4,6 +4,7 @@
 // sequence passes at once; modal dialogs are answered by the watcher.
 
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "common/platform/clock/Clock.h"
 #include "common/platform/hid/SimulatedHidSystem.h"
+#include "common/platform/pointer/PointerStore.h"
+#include "common/shell/SkinLabel.h"
 #include "pellisdesk/session/PellisSession.h"
 #include "pellisdesk/window/MainWindow.h"
 #include "sim/pellis/PellisMouse.h"
@@ -52,6 +55,10 @@ protected:
     std::unique_ptr<pellis::PellisSession> session;
     std::unique_ptr<pellisdesk::TForm1> window;
     rig::ModalWatcher modals;
+    // The desktop pointer settings, kept in a file of the test's own.
+    QTemporaryDir pointerDir;
+    std::shared_ptr<platform::PointerStore> pointer = std::make_shared<platform::PointerStore>(
+        std::filesystem::path(pointerDir.filePath(QStringLiteral("pointer.conf")).toStdString()));
 };
 
 }  // namespace pwt
