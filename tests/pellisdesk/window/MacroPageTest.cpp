@@ -4,7 +4,6 @@
 // macro past its 1024-byte block; Apply puts the macros into the flash.
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
