@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/platform/pointer/DesktopPointer.h"
+#include "common/shell/probe/DesktopProbe.h"
 #include "common/shell/simulate/Simulate.h"
 #include "common/shell/window/SingleInstance.h"
 #include "pellisdesk/app/SimulatedMouseStore.h"
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     if (devices.simulated)
         store =
             std::make_unique<pellisdesk::SimulatedMouseStore>(*devices.simulated, DefaultData());
-    const auto hid = shell::TracedHid(devices.hid, "PELLISDESK_HID_TRACE");
+    const auto hid =
+        shell::WatchHidForDesktopProbe(shell::TracedHid(devices.hid, "PELLISDESK_HID_TRACE"));
 
     pellis::PellisSession session(
         hid, *devices.clock, static_cast<int>(pellis::Connection::kTickMs / devices.timeScale));
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      &pellisdesk::TForm1::activateFromSecondStart);
     window.show();
+    shell::AttachDesktopProbe(window);
     session.startDetection();
     // The first tick at once: a mouse already attached is found without
     // waiting a whole detection period.
