@@ -289,3 +289,33 @@ TEST_F(PellisWindowTest, SaveAndLoadGoThroughTheBinFile) {
 }
 
 }  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, AMouseOfTheOtherVariantOrWithOtherIdsGetsItsStatusLabel) {
+    startConnected();
+    hid->unplug(mouse.get());
+    tick();
+    // Another layout variant: the type error.
+    auto options = sim::PellisMouse::FlashOptions(0x1D);
+    mouse = sim::plugPellisMouse(*hid, pellis_test::DefaultData(), options);
+    tick();
+    EXPECT_TRUE(window->noDeviceView());
+    EXPECT_TRUE(find(QStringLiteral("lbl_TypeError"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("lbl_NoDev"))->isVisible());
+    EXPECT_EQ(caption(QStringLiteral("lbl_TypeError")), text("Str102"));
+
+    // Other manufacturer and product ids in its memory: the id error.
+    hid->unplug(mouse.get());
+    tick();
+    auto data = pellis_test::DefaultData();
+    data[87] = 1;
+    data[88] = 2;
+    mouse = sim::plugPellisMouse(*hid, data, sim::PellisMouse::FlashOptions());
+    tick();
+    EXPECT_TRUE(find(QStringLiteral("lbl_IDError"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("lbl_TypeError"))->isVisible());
+    EXPECT_TRUE(modals.messages.empty());
+}
+
+}  // namespace pwt
