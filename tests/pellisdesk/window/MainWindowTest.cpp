@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,6 +317,24 @@ TEST_F(PellisWindowTest, AMouseOfTheOtherVariantOrWithOtherIdsGetsItsStatusLabel
     EXPECT_TRUE(find(QStringLiteral("lbl_IDError"))->isVisible());
     EXPECT_FALSE(find(QStringLiteral("lbl_TypeError"))->isVisible());
     EXPECT_TRUE(modals.messages.empty());
+}
+
+}  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, AChangedFireKeyFieldFollowsItsButtons) {
+    startConnected();
+    EXPECT_EQ(caption(QStringLiteral("Key7")), text("Str230"));  // shipped: Fire Mode1
+    auto* count = find<QLineEdit>(QStringLiteral("Edt_Repeat1"));
+    count->setText(QStringLiteral("20"));  // corrected to 15 when left
+    emit count->editingFinished();
+    EXPECT_EQ(count->text(), QStringLiteral("15"));
+    EXPECT_EQ(caption(QStringLiteral("Key7")), text("Str230"));
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(mouseKeyEntry(6), (std::vector<uint8_t>{0x06, 0x1F, 0x00, 0x10}));
+    const auto block = mouse->parameterBlock();
+    EXPECT_EQ(block[93 + 1], 0x1F);
 }
 
 }  // namespace pwt
