@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
 
 #include "common/platform/pointer/DesktopPointer.h"
+#include "common/shell/probe/DesktopProbe.h"
 #include "common/shell/simulate/Simulate.h"
 #include "common/shell/window/SingleInstance.h"
 #include "pellisdesk/app/SimulatedMouseStore.h"
@@ -54,19 +54,8 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Attach a simulated Pellis mouse."));
-    const QCommandLineOption screenshot(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Save a picture of the main window to <path> before quitting."),
-        QStringLiteral("path"));
-    const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
-                                       QStringLiteral("Quit after <ms> milliseconds."),
-                                       QStringLiteral("ms"));
-    const QCommandLineOption quitWhenConnected(
-        QStringLiteral("quit-when-connected"),
-        QStringLiteral("Quit as soon as the mouse is connected and its settings read."));
-    parser.addOptions({simulate, screenshot, quitAfter, quitWhenConnected});
+    const shell::RunOptions options =
+        shell::AddRunOptions(parser, QStringLiteral("a simulated Pellis mouse"));
     parser.process(app);
 
     shell::SingleInstance instance(QString::fromLatin1(pellisdesk::kMainWindowCaption));
@@ -75,12 +64,13 @@ int main(int argc, char** argv) {
     instance.listen();
 
     shell::DeviceBase devices =
-        shell::MakeDeviceBase(parser.isSet(simulate), "PELLISDESK_TIME_SCALE");
+        shell::MakeDeviceBase(parser.isSet(options.simulate), "PELLISDESK_TIME_SCALE");
     std::unique_ptr<pellisdesk::SimulatedMouseStore> store;
     if (devices.simulated)
         store =
             std::make_unique<pellisdesk::SimulatedMouseStore>(*devices.simulated, DefaultData());
-    const auto hid = shell::TracedHid(devices.hid, "PELLISDESK_HID_TRACE");
+    const auto hid =
+        shell::WatchHidForDesktopProbe(shell::TracedHid(devices.hid, "PELLISDESK_HID_TRACE"));
 
     pellis::PellisSession session(
         hid, *devices.clock, static_cast<int>(pellis::Connection::kTickMs / devices.timeScale));
@@ -92,6 +82,7 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      &pellisdesk::TForm1::activateFromSecondStart);
     window.show();
+    shell::AttachDesktopProbe(window);
     session.startDetection();
     // The first tick at once: a mouse already attached is found without
     // waiting a whole detection period.
@@ -105,23 +96,11 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &shell::SkinnedWindow::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    const QString path = parser.value(screenshot);
-    auto finish = [&window, path] {
-        if (!path.isEmpty()) {
-            if (window.grab().save(path)) {
-                std::printf("%s\n", qPrintable(path));
-            } else {
-                std::fprintf(stderr, "Cannot save %s\n", qPrintable(path));
-            }
-            std::fflush(stdout);
-        }
-        window.close();
-    };
-    if (parser.isSet(quitAfter)) {
-        QTimer::singleShot(std::max(0, parser.value(quitAfter).toInt()), &window, finish);
-    }
+    // Test and documentation runs: save the picture asked for, then quit.
+    const auto finish = shell::FinishTestRun(window, parser.value(options.screenshot));
+    shell::ScheduleQuitAfter(window, parser, options, finish);
     QuitWhenConnected quitter(finish);
-    if (parser.isSet(quitWhenConnected)) session.addObserver(&quitter);
+    if (parser.isSet(options.quitWhenConnected)) session.addObserver(&quitter);
     const int rc = app.exec();
     session.removeObserver(&quitter);
     panel.reset();

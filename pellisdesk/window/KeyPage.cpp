@@ -9,6 +9,7 @@
 #include "common/keys/FunctionNames.h"
 #include "common/keys/FunctionTextIds.h"
 #include "common/keys/MenuItems.h"
+#include "common/keys/PellisRows.h"
 #include "common/keys/dialogs/CombinationKeyDialog.h"
 #include "common/keys/dialogs/DialogSkin.h"
 #include "common/shell/Controls.h"
@@ -285,6 +286,26 @@ void KeyPage::RefreshFireKeys() {
         if (auto* delay = c_.control<QLineEdit>("Edt_DelayTime" + N(n + 1)))
             delay->setText(QString::number(entry.delayMs));
     }
+    const auto context = functionContext();
+    for (int n = 0; n < pellis::kFireKeyCount; ++n)
+        fireCodes_[static_cast<std::size_t>(n)] =
+            keys::FunctionCodeOfItem(keys::kPellisFirstFireKeyItem + n, context);
+}
+
+void KeyPage::followFireKey(int n) {
+    // Buttons that fire with key n keep firing with it: their codes carry
+    // its count and interval.
+    const std::string code =
+        keys::FunctionCodeOfItem(keys::kPellisFirstFireKeyItem + n, functionContext());
+    std::string& old = fireCodes_[static_cast<std::size_t>(n)];
+    if (code.empty() || code == old) return;
+    for (auto& set : c_.session.keyTexts().sets) {
+        for (std::string& t : set) {
+            if (!old.empty() && t == old) t = code;
+        }
+    }
+    old = code;
+    RefreshKeys(c_.shownKeySet());
 }
 
 void KeyPage::correctFireField(QLineEdit* field) {
@@ -295,6 +316,8 @@ void KeyPage::correctFireField(QLineEdit* field) {
     if (!ok) v = count ? kMinCount : kMinInterval;
     v = count ? std::clamp(v, kMinCount, kMaxCount) : std::clamp(v, kMinInterval, kMaxInterval);
     if (field->text() != QString::number(v)) field->setText(QString::number(v));
+    const int n = field->objectName().right(1).toInt() - 1;
+    if (n >= 0 && n < pellis::kFireKeyCount) followFireKey(n);
 }
 
 void KeyPage::FireKeyModeToDataBuf() {

@@ -86,6 +86,9 @@ private:
     std::array<bool, 4> selected_{};
     int selectedCount_ = 0;
     std::array<int, 4> fireByte2_{};  // high nibbles of the entries' byte 2, as read
+    // The code each fire key's buttons hold, to follow a changed field.
+    std::array<std::string, 4> fireCodes_;
+    void followFireKey(int n);
 };
 
 }  // namespace pellisdesk

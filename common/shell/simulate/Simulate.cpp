@@ -1,13 +1,16 @@
 #include "common/shell/simulate/Simulate.h"
 
 #include <QCheckBox>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <filesystem>
 
 #include "common/platform/file/SafeFile.h"
@@ -45,6 +48,44 @@ DeviceBase MakeDeviceBase(bool simulate, const char* timeScaleVariable) {
 std::shared_ptr<platform::HidSystem> TracedHid(std::shared_ptr<platform::HidSystem> hid,
                                                const char* traceVariable) {
     return platform::traceFromEnvironment(std::move(hid), traceVariable);
+}
+
+RunOptions AddRunOptions(QCommandLineParser& parser, const QString& mouse) {
+    RunOptions o;
+    parser.addOptions({
+        QCommandLineOption(o.simulate, QStringLiteral("Attach %1.").arg(mouse)),
+        QCommandLineOption(o.screenshot,
+                           QStringLiteral("Save a picture of the main window to <path> before "
+                                          "quitting."),
+                           QStringLiteral("path")),
+        QCommandLineOption(o.quitAfter, QStringLiteral("Quit after <ms> milliseconds."),
+                           QStringLiteral("ms")),
+        QCommandLineOption(o.quitWhenConnected,
+                           QStringLiteral("Quit as soon as the mouse is connected and its "
+                                          "memory read.")),
+    });
+    return o;
+}
+
+std::function<void()> FinishTestRun(QWidget& window, const QString& screenshotPath) {
+    return [&window, screenshotPath] {
+        if (!screenshotPath.isEmpty()) {
+            if (window.grab().save(screenshotPath)) {
+                std::printf("%s\n", qPrintable(screenshotPath));
+            } else {
+                std::fprintf(stderr, "Cannot save %s\n", qPrintable(screenshotPath));
+            }
+            std::fflush(stdout);
+        }
+        // Closing the main window alone must end the program.
+        window.close();
+    };
+}
+
+void ScheduleQuitAfter(QWidget& window, const QCommandLineParser& parser, const RunOptions& options,
+                       const std::function<void()>& finish) {
+    if (!parser.isSet(options.quitAfter)) return;
+    QTimer::singleShot(std::max(0, parser.value(options.quitAfter).toInt()), &window, finish);
 }
 
 QString SimulatedMouseFile(const char* name) {

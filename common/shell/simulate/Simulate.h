@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/platform/hid/SimulatedHidSystem.h"
 
 class QCheckBox;
+class QCommandLineParser;
 class QLayout;
 class QWidget;
 
@@ -38,6 +40,24 @@ DeviceBase MakeDeviceBase(bool simulate, const char* timeScaleVariable);
 // Wraps the system in the report trace when `traceVariable` is set.
 std::shared_ptr<platform::HidSystem> TracedHid(std::shared_ptr<platform::HidSystem> hid,
                                                const char* traceVariable);
+
+// The command-line options of both programs: --simulate and the options of
+// test and documentation runs (--screenshot, --quit-after,
+// --quit-when-connected).
+struct RunOptions {
+    QString simulate = QStringLiteral("simulate");
+    QString screenshot = QStringLiteral("screenshot");
+    QString quitAfter = QStringLiteral("quit-after");
+    QString quitWhenConnected = QStringLiteral("quit-when-connected");
+};
+// `mouse` names the simulated mouse in the help ("a simulated Orvan mouse").
+RunOptions AddRunOptions(QCommandLineParser& parser, const QString& mouse);
+// What a test run does at its end: the picture asked for is saved (its path
+// printed) and the window closed, which ends the program.
+std::function<void()> FinishTestRun(QWidget& window, const QString& screenshotPath);
+// --quit-after: `finish` after that many milliseconds.
+void ScheduleQuitAfter(QWidget& window, const QCommandLineParser& parser, const RunOptions& options,
+                       const std::function<void()>& finish);
 
 // `name` in the user's data folder.
 QString SimulatedMouseFile(const char* name);

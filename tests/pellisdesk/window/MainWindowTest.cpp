@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -286,6 +287,54 @@ TEST_F(PellisWindowTest, SaveAndLoadGoThroughTheBinFile) {
     click(QStringLiteral("Btn_Load"));
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(caption(QStringLiteral("Key12")), QStringLiteral("Win+D"));
+}
+
+}  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, AMouseOfTheOtherVariantOrWithOtherIdsGetsItsStatusLabel) {
+    startConnected();
+    hid->unplug(mouse.get());
+    tick();
+    // Another layout variant: the type error.
+    auto options = sim::PellisMouse::FlashOptions(0x1D);
+    mouse = sim::plugPellisMouse(*hid, pellis_test::DefaultData(), options);
+    tick();
+    EXPECT_TRUE(window->noDeviceView());
+    EXPECT_TRUE(find(QStringLiteral("lbl_TypeError"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("lbl_NoDev"))->isVisible());
+    EXPECT_EQ(caption(QStringLiteral("lbl_TypeError")), text("Str102"));
+
+    // Other manufacturer and product ids in its memory: the id error.
+    hid->unplug(mouse.get());
+    tick();
+    auto data = pellis_test::DefaultData();
+    data[87] = 1;
+    data[88] = 2;
+    mouse = sim::plugPellisMouse(*hid, data, sim::PellisMouse::FlashOptions());
+    tick();
+    EXPECT_TRUE(find(QStringLiteral("lbl_IDError"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("lbl_TypeError"))->isVisible());
+    EXPECT_TRUE(modals.messages.empty());
+}
+
+}  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, AChangedFireKeyFieldFollowsItsButtons) {
+    startConnected();
+    EXPECT_EQ(caption(QStringLiteral("Key7")), text("Str230"));  // shipped: Fire Mode1
+    auto* count = find<QLineEdit>(QStringLiteral("Edt_Repeat1"));
+    count->setText(QStringLiteral("20"));  // corrected to 15 when left
+    emit count->editingFinished();
+    EXPECT_EQ(count->text(), QStringLiteral("15"));
+    EXPECT_EQ(caption(QStringLiteral("Key7")), text("Str230"));
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(mouseKeyEntry(6), (std::vector<uint8_t>{0x06, 0x1F, 0x00, 0x10}));
+    const auto block = mouse->parameterBlock();
+    EXPECT_EQ(block[93 + 1], 0x1F);
 }
 
 }  // namespace pwt
