@@ -23,8 +23,8 @@ import sys
 import tempfile
 import time
 
-# Programs with a window. pellisdesk joins once it has one: give its
-# executable, its arguments for a simulated mouse and its click script here.
+# Programs with a window: the executable, its arguments for a simulated
+# mouse and its click script.
 PROGRAMS = {
     "orvandesk": {
         "exe": "orvandesk/app/orvandesk",
@@ -34,7 +34,14 @@ PROGRAMS = {
         "settings_page": "Btn_Adv_1",
         "settings": ("Img_DPI2", "Img_DPI1"),
     },
-    # "pellisdesk": {"exe": "pellisdesk/app/pellisdesk", "simulate": ["--simulate"], ...},
+    "pellisdesk": {
+        "exe": "pellisdesk/app/pellisdesk",
+        "simulate": ["--simulate"],
+        # Russian and back, then a current DPI level on the performance page.
+        "language": ("Btn_Lang2", "Btn_Lang1"),
+        "settings_page": "Btn_Adv",
+        "settings": ("Img_DPI5", "Img_DPI3"),
+    },
 }
 HELLO = "bench/desktop/bench_hello_desktop"
 
@@ -91,6 +98,8 @@ class Env:
         )
         env.pop("ORVANDESK_TIME_SCALE", None)
         env.pop("ORVANDESK_HID_TRACE", None)
+        env.pop("PELLISDESK_TIME_SCALE", None)
+        env.pop("PELLISDESK_HID_TRACE", None)
         env.pop("GM_DESKTOP_PROBE", None)
         if platform == "xcb":
             env["DISPLAY"] = self.display

@@ -26,5 +26,5 @@ if ! command -v python3 >/dev/null; then
     $sudo apt-get install -y -qq python3
 fi
 [[ -f "build/$preset/build.ninja" ]] || cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target orvandesk bench_hello_desktop
+cmake --build --preset "$preset" --target orvandesk pellisdesk bench_hello_desktop
 exec python3 bench/desktop/desktop_bench.py --build-dir "build/$preset" "${args[@]}"

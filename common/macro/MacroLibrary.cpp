@@ -90,9 +90,13 @@ int MacroLibrary::countOf(const Slots& slots) const {
 
 std::u16string MacroLibrary::nameOf(const Slots& slots, int slot) const {
     std::span<const std::uint8_t> field = descriptorOf(slots, slot).subspan(options_.nameOffset);
-    // The descriptor says how many name bytes there are; never more than fit.
-    if (options_.lengthInDescriptor)
-        field = field.first(std::min<std::size_t>(descriptorOf(slots, slot)[3], field.size()));
+    // The descriptor says how many name bytes there are. More than fit is no
+    // name at all: an erased entry says 0xFF.
+    if (options_.lengthInDescriptor) {
+        const std::size_t bytes = descriptorOf(slots, slot)[3];
+        if (bytes > field.size()) return {};
+        field = field.first(bytes);
+    }
     return DecodeName(field);
 }
 

@@ -1,12 +1,8 @@
 #include "orvandesk/app/SimulatedMouseStore.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <filesystem>
 
-#include "common/platform/file/SafeFile.h"
-#include "common/shell/DataFolder.h"
+#include "common/shell/simulate/Simulate.h"
 #include "orvandesk/image/ImageLayout.h"
 
 namespace orvandesk {
@@ -14,8 +10,7 @@ namespace orvandesk {
 SimulatedMouseStore::SimulatedMouseStore(platform::SimulatedHidSystem& system, QString file)
     : system_(system), file_(std::move(file)) {
     if (file_.isEmpty()) {
-        file_ = QString::fromStdString(
-            (shell::UserDataFolder() / "simulated-orvan-mouse.bin").string());
+        file_ = shell::SimulatedMouseFile("simulated-orvan-mouse.bin");
     }
     const std::vector<uint8_t> image = initialImage();
     mouse_ = std::make_shared<sim::OrvanMouse>(system_, image);
@@ -33,14 +28,8 @@ SimulatedMouseStore::~SimulatedMouseStore() {
 }
 
 std::vector<uint8_t> SimulatedMouseStore::initialImage() const {
-    QFile stored(file_);
-    if (stored.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = stored.read(orvan::kImageSize);
-        // A file of another size is not ours: start again from the default.
-        if (bytes.size() == static_cast<qsizetype>(orvan::kImageSize)) {
-            return {bytes.begin(), bytes.end()};
-        }
-    }
+    // A file of another size is not ours: start again from the default.
+    if (auto stored = shell::ReadStoredMemory(file_, orvan::kImageSize)) return *stored;
     QFile fallback(QStringLiteral(":/res/ORVANDATA_CFG1"));
     if (fallback.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = fallback.readAll();
@@ -84,11 +73,7 @@ bool SimulatedMouseStore::save() {
         memory[orvan::field::ManufacturerId + 1] = realIds_[1];
     }
     if (memory == saved_ && QFile::exists(file_)) return true;
-    QDir().mkpath(QFileInfo(file_).absolutePath());
-    if (!platform::WriteFileSafely(std::filesystem::path(QFile::encodeName(file_).toStdString()),
-                                   memory)
-             .empty())
-        return false;
+    if (!shell::WriteStoredMemory(file_, memory)) return false;
     saved_ = std::move(memory);
     return true;
 }

@@ -2,11 +2,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/shell/simulate/Simulate.h"
 #include "orvandesk/app/SimulatedMouseStore.h"
 #include "orvandesk/device/OrvanCommands.h"
 
@@ -15,10 +14,7 @@ namespace orvandesk {
 namespace {
 
 QCheckBox* Switch(QLayout* layout, const QString& name, const QString& text) {
-    auto* box = new QCheckBox(text);
-    box->setObjectName(name);
-    layout->addWidget(box);
-    return box;
+    return shell::SimulatorSwitch(layout, name, text);
 }
 
 }  // namespace
@@ -82,24 +78,12 @@ SimulatorPanel::SimulatorPanel(SimulatedMouseStore& store)
             });
     layout->addWidget(faults);
 
-    auto* file = new QLabel(QStringLiteral("Memory kept in:\n%1").arg(store_.file()));
-    file->setWordWrap(true);
-    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(file);
+    shell::AddMemoryFileLabel(layout, store_.file());
     setFixedWidth(300);
 }
 
 void SimulatorPanel::showBeside(const QWidget& mainWindow) {
-    adjustSize();
-    const QRect main = mainWindow.frameGeometry();
-    QPoint at(main.right() + 12, main.top());
-    if (QScreen* screen = mainWindow.screen()) {
-        const QRect s = screen->availableGeometry();
-        // No room on the right: the left side, or over the main window's edge.
-        if (at.x() + width() > s.right()) at.setX(std::max(s.left(), main.left() - width() - 12));
-    }
-    move(at);
-    show();
+    shell::ShowBeside(*this, mainWindow);
 }
 
 }  // namespace orvandesk

@@ -8,7 +8,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #if defined(__GLIBC__)
@@ -19,6 +18,7 @@
 #include "common/platform/hidraw/HidrawSystem.h"
 #include "common/platform/pointer/DesktopPointer.h"
 #include "common/shell/probe/DesktopProbe.h"
+#include "common/shell/simulate/Simulate.h"
 #include "common/shell/window/SingleInstance.h"
 #include "orvandesk/app/DeviceEnvironment.h"
 #include "orvandesk/app/SimulatorPanel.h"
@@ -55,18 +55,8 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Attach a simulated Orvan mouse."));
-    const QCommandLineOption screenshot(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Save a picture of the main window to <path> before quitting."),
-        QStringLiteral("path"));
-    const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
-                                       QStringLiteral("Quit after <ms> milliseconds."),
-                                       QStringLiteral("ms"));
-    const QCommandLineOption quitWhenConnected(
-        QStringLiteral("quit-when-connected"),
-        QStringLiteral("Quit as soon as the mouse is connected and its memory read."));
+    const shell::RunOptions options =
+        shell::AddRunOptions(parser, QStringLiteral("a simulated Orvan mouse"));
     const QCommandLineOption engineering(
         QStringLiteral("engineering"),
         QStringLiteral("Show the Engineer button, which opens the factory engineering page."));
@@ -74,8 +64,7 @@ int main(int argc, char** argv) {
         QStringLiteral("gun-display"),
         QStringLiteral("Offer the gun functions (\"Fire Macro\", gun presets) in key set 2, "
                        "which the shipped option table leaves off."));
-    parser.addOptions(
-        {simulate, engineering, gunDisplay, screenshot, quitAfter, quitWhenConnected});
+    parser.addOptions({engineering, gunDisplay});
     parser.process(app);
 
     shell::SingleInstance instance(QString::fromLatin1(orvandesk::kMainWindowCaption));
@@ -85,7 +74,8 @@ int main(int argc, char** argv) {
     if (instance.activateRunning()) return 0;
     instance.listen();
 
-    orvandesk::DeviceEnvironment devices = orvandesk::MakeDeviceEnvironment(parser.isSet(simulate));
+    orvandesk::DeviceEnvironment devices =
+        orvandesk::MakeDeviceEnvironment(parser.isSet(options.simulate));
     devices.hid = shell::WatchHidForDesktopProbe(devices.hid);
 
     // The detection timer keeps in step with a scaled clock.
@@ -114,7 +104,7 @@ int main(int argc, char** argv) {
     // beat of the detection timer.
     platform::HidHotplugPtr hotplug;
     std::unique_ptr<QSocketNotifier> hotplugNotifier;
-    if (!parser.isSet(simulate)) hotplug = platform::makeHidrawHotplug();
+    if (!parser.isSet(options.simulate)) hotplug = platform::makeHidrawHotplug();
     if (hotplug) {
         hotplugNotifier =
             std::make_unique<QSocketNotifier>(hotplug->waitHandle(), QSocketNotifier::Read);
@@ -134,24 +124,10 @@ int main(int argc, char** argv) {
                      Qt::QueuedConnection);
 
     // Test and documentation runs: save the picture asked for, then quit.
-    const QString path = parser.value(screenshot);
-    auto finish = [&window, path] {
-        if (!path.isEmpty()) {
-            if (window.grab().save(path)) {
-                std::printf("%s\n", qPrintable(path));
-            } else {
-                std::fprintf(stderr, "Cannot save %s\n", qPrintable(path));
-            }
-            std::fflush(stdout);
-        }
-        // Closing the main window alone must end the program.
-        window.close();
-    };
-    if (parser.isSet(quitAfter)) {
-        QTimer::singleShot(std::max(0, parser.value(quitAfter).toInt()), &window, finish);
-    }
+    const auto finish = shell::FinishTestRun(window, parser.value(options.screenshot));
+    shell::ScheduleQuitAfter(window, parser, options, finish);
     QuitWhenConnected quitter(finish);
-    if (parser.isSet(quitWhenConnected)) session.addObserver(&quitter);
+    if (parser.isSet(options.quitWhenConnected)) session.addObserver(&quitter);
     const int rc = app.exec();
     session.removeObserver(&quitter);
     panel.reset();

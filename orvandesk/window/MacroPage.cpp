@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include "common/keys/dialogs/KeyStepDialog.h"
 #include "common/keys/dialogs/MacroNameDialog.h"
@@ -25,25 +24,20 @@
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
 #include "common/shell/SkinStyle.h"
+#include "common/shell/macro/InsertPanel.h"
+#include "common/shell/macro/MacroLists.h"
+#include "common/shell/macro/MacroRecording.h"
+#include "common/shell/macro/PauseGroup.h"
 #include "orvandesk/session/OrvanSession.h"
 #include "orvandesk/skin/OrvanSkin.h"
-#include "orvandesk/window/MacroRecording.h"
 #include "orvandesk/window/DeviceMacroList.h"
 
 namespace orvandesk {
 
 namespace {
 
-// Text of a field that cannot be changed now: grey (114, 113, 113).
-constexpr shell::ColourRef kGreyText = 114 + 113 * 256 + 113 * 65536;
-
 // The question before an export replaces a file.
 constexpr const char* kReplaceExportId = "Str816";
-
-// The insert panel's picture for each choice of CB_Insert.
-const char* const kInsertPictures[] = {"InsertDelayBase", "InsertDelayBase", "InsertKeyBase",
-                                       "InsertKeyBase",   "InsertXYBase",    "InsertXYBase",
-                                       "InsertDelayBase", "InsertDelayBase"};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -53,96 +47,15 @@ void Show(QWidget* w, bool shown) {
     if (w != nullptr) w->setVisible(shown);
 }
 
-// LB_macroDrawItem: the row filled, the icon of the line's kind at the left
-// edge stretched to the row's height, the text 35 pixels from the left.
-class EventDelegate : public QStyledItemDelegate {
-public:
-    EventDelegate(const MacroPage& page, const orvan::skin::LayoutValues& layout, QObject* parent)
-        : QStyledItemDelegate(parent), page_(page), layout_(layout) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->save();
-        painter->fillRect(r,
-                          shell::ToQColor(selected ? layout_.colourGSP : layout_.colourFListBack));
-        const QPixmap icon = page_.entryIcon(index.row());
-        if (!icon.isNull())
-            painter->drawPixmap(QRect(r.left(), r.top(), r.height(), r.height()), icon);
-        painter->setFont(option.font);
-        painter->setPen(shell::ToQColor(layout_.colourF));
-        painter->drawText(r.adjusted(35, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          page_.entryText(index.row()));
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), layout_.macroNameHeight};
-    }
-
-private:
-    const MacroPage& page_;
-    const orvan::skin::LayoutValues& layout_;
-};
-
-// The macro names, drawn in the page's colours.
-class NameDelegate : public QStyledItemDelegate {
-public:
-    NameDelegate(const orvan::skin::LayoutValues& layout, QObject* parent)
-        : QStyledItemDelegate(parent), layout_(layout) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->save();
-        painter->fillRect(r,
-                          shell::ToQColor(selected ? layout_.colourGSP : layout_.colourFListBack));
-        painter->setFont(option.font);
-        painter->setPen(shell::ToQColor(layout_.colourF));
-        painter->drawText(r.adjusted(6, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(Qt::DisplayRole).toString());
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), layout_.macroNameHeight};
-    }
-
-private:
-    const orvan::skin::LayoutValues& layout_;
-};
-
 QLineEdit* Field(const PageContext& c, const char* name, const char* pattern,
                  const QString& initial) {
-    auto* field = c.control<QLineEdit>(QString::fromLatin1(name));
-    if (field == nullptr) return nullptr;
-    field->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), field));
-    field->setContextMenuPolicy(Qt::NoContextMenu);
-    field->setText(initial);
-    return field;
+    return shell::MacroNumberField(c.control<QLineEdit>(QString::fromLatin1(name)), pattern,
+                                   initial);
 }
 
-// Every change of the field's text goes through `correct`.
-void Correcting(QLineEdit* field, QString (*correct)(const QString&)) {
-    if (field == nullptr) return;
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, correct](const QString& t) {
-        const QString corrected = correct(t);
-        if (corrected == t) return;
-        field->setText(corrected);
-        // An emptied field shows its default selected, so the next digit replaces it.
-        if (t.isEmpty()) field->selectAll();
-    });
-}
-
-// A number box of the page in the list colours; grey text while it cannot
-// be changed.
-void PaintField(QWidget* field, const orvan::skin::LayoutValues& layout, bool editable) {
-    if (field == nullptr) return;
-    shell::SetBoxColours(field, std::nullopt, layout.colourFListBack, layout.colourFListBorder);
-    shell::SetTextColour(field, editable ? layout.colourFFont : kGreyText);
+shell::MacroListLook ListLook(const orvan::skin::LayoutValues& layout) {
+    return {layout.colourF,           layout.colourFListBack, layout.colourGSP,
+            layout.colourFListBorder, layout.colourFFont,     layout.macroNameHeight};
 }
 
 int Number(const QLineEdit* field, int fallback) {
@@ -176,7 +89,7 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
     for (std::size_t k = 0; k < icons_.size(); ++k)
         icons_[k] = c_.store.image(QStringLiteral("MacroEvent%1").arg(k));
     connectControls();
-    recording_ = new MacroRecording(*this, context);
+    recording_ = new shell::MacroRecording(c_.root, *this, *pause_, *insertPause_, {}, this);
     c_.session.addObserver(this);
     deviceList_ = new DeviceMacroList(
         c_,
@@ -195,7 +108,7 @@ MacroPage::MacroPage(PageContext context, QObject* parent)
         this);
     // Drawn like the library's names.
     if (deviceNames_ != nullptr)
-        deviceNames_->setItemDelegate(new NameDelegate(c_.skin.layout(), deviceNames_));
+        deviceNames_->setItemDelegate(new shell::MacroNameDelegate(listLook(), deviceNames_));
 }
 
 MacroPage::~MacroPage() {
@@ -207,18 +120,19 @@ macro::MacroLibrary& MacroPage::library() const {
 }
 
 void MacroPage::connectControls() {
-    const orvan::skin::LayoutValues& layout = c_.skin.layout();
     for (QListWidget* list : {names_, events_}) {
         if (list == nullptr) continue;
         list->viewport()->installEventFilter(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
     if (names_ != nullptr) {
-        names_->setItemDelegate(new NameDelegate(layout, names_));
+        names_->setItemDelegate(new shell::MacroNameDelegate(listLook(), names_));
         connect(names_, &QListWidget::clicked, this, &MacroPage::LB_PCMacroNameClick);
     }
     if (events_ != nullptr) {
-        events_->setItemDelegate(new EventDelegate(*this, layout, events_));
+        events_->setItemDelegate(new shell::MacroEventDelegate(
+            listLook(), [this](int row) { return entryText(row); },
+            [this](int row) { return entryIcon(row); }, events_));
         connect(events_, &QListWidget::clicked, this, &MacroPage::LB_macroClick);
     }
 
@@ -240,30 +154,17 @@ void MacroPage::connectControls() {
     onClick("Btn_OK", &MacroPage::Btn_OKClick);
     onClick("Btn_Cancel", &MacroPage::Btn_CancelClick);
 
-    auto options = [this](const QString& prefix) {
-        QList<shell::SkinRadioGroup::Option> out;
-        for (const char* option : {"RecDelay", "DelayTime", "NoDelay"}) {
-            const QString name = prefix + QLatin1String(option);
-            out.append(
-                shell::SkinRadioGroup::Option{c_.control("Img_" + name), c_.control("IB_" + name)});
-        }
-        return out;
-    };
-    pause_ = new shell::SkinRadioGroup(c_.store, options(QString()), QStringLiteral("RdS_E"),
-                                       QStringLiteral("RdS_D"), this);
-    connect(pause_, &shell::SkinRadioGroup::clicked, this, &MacroPage::choosePause);
-    insertPause_ =
-        new shell::SkinRadioGroup(c_.store, options(QStringLiteral("Insert")),
-                                  QStringLiteral("RdS_E"), QStringLiteral("RdS_D"), this);
-    connect(insertPause_, &shell::SkinRadioGroup::clicked, this, &MacroPage::chooseInsertPause);
+    pause_ = new shell::PauseGroup(c_.root, c_.store, QString(), delay_, listLook(), this);
+    insertPause_ = new shell::PauseGroup(c_.root, c_.store, QStringLiteral("Insert"), insertDelay_,
+                                         listLook(), this);
     if (auto* first = c_.control<QRadioButton>(QStringLiteral("rb_RecDelay")))
         first->setChecked(true);
 
-    Correcting(delay_, &keys::CorrectDelay);
-    Correcting(insertDelay_, &keys::CorrectDelay);
-    Correcting(x_, &keys::CorrectMovement);
-    Correcting(y_, &keys::CorrectMovement);
-    Correcting(repeat_, &keys::CorrectRepeatCount);
+    shell::CorrectOnChange(delay_, &keys::CorrectDelay);
+    shell::CorrectOnChange(insertDelay_, &keys::CorrectDelay);
+    shell::CorrectOnChange(x_, &keys::CorrectMovement);
+    shell::CorrectOnChange(y_, &keys::CorrectMovement);
+    shell::CorrectOnChange(repeat_, &keys::CorrectRepeatCount);
     if (insertChoice_ != nullptr) {
         connect(insertChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
             if (insertPanelOpen_ && index >= 0) CB_InsertChange(index);
@@ -276,15 +177,11 @@ QString MacroPage::libraryFile() const {
 }
 
 int MacroPage::selectedMacro() const {
-    if (names_ == nullptr) return -1;
-    const int row = names_->currentRow();
-    return row >= 0 && names_->item(row)->isSelected() ? row : -1;
+    return shell::SelectedMacroRow(names_);
 }
 
 int MacroPage::selectedEvent() const {
-    if (events_ == nullptr) return -1;
-    const int row = events_->currentRow();
-    return row >= 0 && events_->item(row)->isSelected() ? row : -1;
+    return shell::SelectedMacroRow(events_);
 }
 
 // --- The library
@@ -358,42 +255,19 @@ void MacroPage::showPauseMode(const macro::PauseHeader& header) {
 }
 
 void MacroPage::showEvents() {
-    if (memo_ != nullptr) {
-        QStringList lines;
-        for (const std::string& line : list_) lines.append(Q(line));
-        memo_->setPlainText(lines.join(QLatin1Char('\n')));
-    }
-    if (events_ == nullptr) return;
-    // Rows are drawn from the event list; the items only count them.
-    const int rows = list_.empty() ? 0 : static_cast<int>(list_.size()) - 1;
-    const int top = events_->verticalScrollBar()->value();
-    events_->clear();
-    for (int i = 0; i < rows; ++i) events_->addItem(entryText(i));
-    events_->verticalScrollBar()->setValue(top);
+    shell::ShowMacroEvents(list_, events_, memo_);
 }
 
 QString MacroPage::entryText(int row) const {
-    const auto line = static_cast<std::size_t>(row) + 1;
-    if (row < 0 || line >= list_.size()) return {};
-    return Q(macro::EntryText(list_[line]));
+    return shell::MacroEntryText(list_, row);
 }
 
 QPixmap MacroPage::entryIcon(int row) const {
-    const auto line = static_cast<std::size_t>(row) + 1;
-    if (row < 0 || line >= list_.size() || list_[line].empty()) return {};
-    const int kind = list_[line][0] - '0';
-    if (kind < 0 || kind >= static_cast<int>(icons_.size())) return {};
-    return icons_[static_cast<std::size_t>(kind)];
+    return shell::MacroEntryIcon(list_, row, icons_);
 }
 
 void MacroPage::selectEvent(int row) {
-    if (events_ == nullptr) return;
-    if (row < 0 || row >= events_->count()) {
-        events_->clearSelection();
-        events_->setCurrentItem(nullptr);
-        return;
-    }
-    events_->setCurrentRow(row);
+    shell::SelectMacroRow(events_, row);
 }
 
 void MacroPage::setListsEnabled(bool enabled) {
@@ -575,25 +449,11 @@ bool MacroPage::reportFailure(const macro::Result& result) {
 // --- Pause group
 
 void MacroPage::choosePause(int option) {
-    const char* const radios[] = {"rb_RecDelay", "rb_DelayTime", "rb_NoDelay"};
-    showPauseChoice(*pause_, radios[option], delay_, option);
+    pause_->choose(option);
 }
 
 void MacroPage::chooseInsertPause(int option) {
-    const char* const radios[] = {"rb_InsertRecDelay", "rb_InsertDelayTime", "rb_InsertNoDelay"};
-    showPauseChoice(*insertPause_, radios[option], insertDelay_, option);
-}
-
-// The page's and the insert panel's pause options work alike: only "Default
-// Delay" (option 1) lets its field be typed in.
-void MacroPage::showPauseChoice(shell::SkinRadioGroup& group, const char* radio,
-                                QLineEdit* field, int option) {
-    group.setChosen(option);
-    if (auto* rb = c_.control<QRadioButton>(QString::fromLatin1(radio))) rb->setChecked(true);
-    if (field == nullptr) return;
-    const bool editable = option == 1;
-    field->setReadOnly(!editable);
-    PaintField(field, c_.skin.layout(), editable);
+    insertPause_->choose(option);
 }
 
 // --- Popup panels
@@ -799,41 +659,17 @@ void MacroPage::Btn_InsertClick() {
 
 void MacroPage::CB_InsertChange(int index) {
     if (index < 0 || index > 7) return;
-    shell::ShowPicture(c_.control(QStringLiteral("Img_InsertBase")),
-                       QString::fromLatin1(kInsertPictures[index]), c_.store);
-    const bool pause = index <= 1;
-    const bool key = index == 2 || index == 3;
-    const bool move = index == 4 || index == 5;
-    const bool repeat = index >= 6;
-    if (QWidget* ok = c_.control(QStringLiteral("Btn_OK")))
-        shell::SetCaption(ok, c_.frame.languageText(key ? "Str421" : "Str420"));
-    for (const char* name : {"Edt_InsertDelay", "lbl_Delay", "lbl_s_A"})
-        Show(c_.control(QString::fromLatin1(name)), pause || key);
-    for (const char* option : {"RecDelay", "DelayTime", "NoDelay"}) {
-        Show(c_.control(QStringLiteral("Img_Insert%1").arg(QLatin1String(option))), key);
-        Show(c_.control(QStringLiteral("IB_Insert%1").arg(QLatin1String(option))), key);
-    }
-    for (const char* name : {"Img_InsertStart", "Btn_InsertStart"})
-        Show(c_.control(QString::fromLatin1(name)), key);
-    for (const char* name :
-         {"edt_XAxisValue", "lbl_XAxisValue", "edt_YAxisValue", "lbl_YAxisValue"})
-        Show(c_.control(QString::fromLatin1(name)), move);
-    for (const char* name : {"edt_Repeat", "lbl_Repeat"})
-        Show(c_.control(QString::fromLatin1(name)), repeat);
-    if (repeat_ != nullptr) repeat_->setEnabled(index == 6);
     const orvan::skin::LayoutValues& layout = c_.skin.layout();
-    if (insertChoice_ != nullptr) {
-        shell::SetBoxColours(insertChoice_, layout.colourFFont, layout.colourFListBack,
-                             layout.colourFListBorder);
-    }
-    for (QLineEdit* field : {x_, y_, repeat_}) PaintField(field, layout, true);
+    const bool key = shell::IsKeyInsert(index);
+    shell::LayOutInsertPanel(c_.root, c_.store, index,
+                             c_.frame.languageText(key ? "Str421" : "Str420"), ListLook(layout));
     if (key) {
         const int slot = selectedMacro();
         macroLen_ = slot >= 0 ? static_cast<int>(library().length(slot)) - 1 : 0;
         chooseInsertPause(0);
     } else if (insertDelay_ != nullptr) {
         insertDelay_->setReadOnly(false);
-        PaintField(insertDelay_, layout, true);
+        shell::PaintMacroField(insertDelay_, ListLook(layout), true);
     }
 }
 
@@ -887,7 +723,7 @@ void MacroPage::CloseInsertPanel() {
 
 void MacroPage::showGroups() {
     // The boxes take the colours of the layout of the language shown.
-    choosePause(std::max(pause_->chosen(), 0));
+    pause_->refresh();
     recording_->showGroups();
     Show(delayGroup_, !insertPanelOpen_);
     Show(insertGroup_, insertPanelOpen_);
@@ -906,6 +742,34 @@ void MacroPage::showGroups() {
 void MacroPage::imageDistributed(orvan::ImageEvent event, bool workingReplaced) {
     if (workingReplaced) clearEventView();
     if (event == orvan::ImageEvent::ReadFromMouse) RefreshPCMacroName();
+}
+
+}  // namespace orvandesk
+
+namespace orvandesk {
+
+shell::MacroListLookSource MacroPage::listLook() const {
+    const orvan::skin::OrvanSkin& skin = c_.skin;
+    return [&skin] { return ListLook(skin.layout()); };
+}
+
+bool MacroPage::stopDetection() {
+    QTimer& timer = c_.session.DevTimer();
+    const bool running = timer.isActive();
+    timer.stop();
+    return running;
+}
+
+void MacroPage::startDetection() {
+    c_.session.startDetection();
+}
+
+QString MacroPage::languageText(const char* id) const {
+    return c_.frame.languageText(id);
+}
+
+void MacroPage::showMessageId(const char* id) {
+    c_.frame.ShowMessageId(id);
 }
 
 }  // namespace orvandesk

@@ -16,7 +16,9 @@
 #include "common/macro/EventList.h"
 #include "common/macro/MacroEditor.h"
 #include "common/macro/MacroLibrary.h"
+#include "common/shell/macro/MacroLists.h"
 #include "orvandesk/session/SessionHost.h"
+#include "orvandesk/window/MacroRecording.h"
 #include "orvandesk/window/PageContext.h"
 
 class QComboBox;
@@ -26,15 +28,17 @@ class QMouseEvent;
 class QPlainTextEdit;
 
 namespace shell {
-class SkinRadioGroup;
+class PauseGroup;
 }
 
 namespace orvandesk {
 
-class MacroRecording;
 class DeviceMacroList;
 
-class MacroPage : public QObject, public keys::KeyDialogHost, public orvan::SessionObserver {
+class MacroPage : public QObject,
+                  public keys::KeyDialogHost,
+                  public orvan::SessionObserver,
+                  private shell::MacroRecordingHost {
     Q_OBJECT
 public:
     explicit MacroPage(PageContext context, QObject* parent = nullptr);
@@ -110,33 +114,40 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class MacroRecording;
     enum class NameCommit { Adding, Renaming };
 
     macro::MacroLibrary& library() const;
     void connectControls();
-    int selectedMacro() const;
-    int selectedEvent() const;
+    // --- shell::MacroRecordingHost
+    int selectedMacro() const override;
+    int selectedEvent() const override;
+    macro::EventList& recordedList() override { return list_; }
+    int openMacroLength() const override { return macroLen_; }
+    void setOpenMacroLength(int length) override { macroLen_ = length; }
+    bool stopDetection() override;
+    void startDetection() override;
+    QString languageText(const char* id) const override;
+    void showMessageId(const char* id) override;
+
+    shell::MacroListLookSource listLook() const;
     // Opens the Macro Name dialog for a new or a renamed macro.
     void openNameDialog(NameCommit commit);
     void setListsEnabled(bool enabled);
     // The insert panel's lock of the page: Disable_All_4 over all but the panel.
-    void lockPage(bool locked);
-    void clearEventView();
+    void lockPage(bool locked) override;
+    void clearEventView() override;
     // The event list on LB_macro, mmo_macro and mmo_wrscript.
-    void showEvents();
-    void selectEvent(int row);
+    void showEvents() override;
+    void selectEvent(int row) override;
     // A changed event list into the open macro's body and the library file.
-    void storeList(const macro::EventList& list, int select);
+    void storeList(const macro::EventList& list, int select) override;
     void showNameRefused();
     // A library result that is no success: its message; true when it was one.
     bool reportFailure(const macro::Result& result);
     void choosePause(int option);
     void chooseInsertPause(int option);
-    void showPauseChoice(shell::SkinRadioGroup& group, const char* radio, QLineEdit* field,
-                         int option);
     void showPauseMode(const macro::PauseHeader& header);
-    void enableNew();
+    void enableNew() override;
     void showPanelAt(QWidget* panel, QPoint global);
     bool listPress(QListWidget* list, QMouseEvent* event);
     bool listRelease(QListWidget* list, QMouseEvent* event);
@@ -163,8 +174,8 @@ private:
     QLineEdit* x_;
     QLineEdit* y_;
     QLineEdit* repeat_;
-    shell::SkinRadioGroup* pause_ = nullptr;
-    shell::SkinRadioGroup* insertPause_ = nullptr;
+    shell::PauseGroup* pause_ = nullptr;
+    shell::PauseGroup* insertPause_ = nullptr;
     std::array<QPixmap, 9> icons_;
     DeviceMacroList* deviceList_ = nullptr;
 

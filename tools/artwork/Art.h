@@ -34,6 +34,16 @@ void addPlaceholderSet(Pictures& out, const QString& prefix);
 // accent, and the desktop's application icons at every size.
 QImage appIcon(int size, const QColor& accent);
 
+// The message and key dialogs' background and the insert box's, and the
+// outline fix of shaped pictures, for the other program's skin.
+QImage dialogPicture();
+QImage insertDelayPicture();
+void hardenShapeOutline(QImage& img);
+
+// pellisdesk's skin: every picture its window names, drawn to its layout
+// table (ORG1) in its own accent.
+void addPellisPictures(Pictures& out);
+
 QImage keyPagePicture();    // the mouse drawing, same in every language
 QImage windowBackground();  // same in every language
 QImage firePagePicture();   // same in every language

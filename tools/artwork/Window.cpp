@@ -287,3 +287,19 @@ QImage windowBackground() {
 }
 
 }  // namespace artwork
+
+namespace artwork {
+
+QImage dialogPicture() {
+    return dialogBackground();
+}
+
+QImage insertDelayPicture() {
+    return insertBase(2);
+}
+
+void hardenShapeOutline(QImage& img) {
+    hardenOutline(img);
+}
+
+}  // namespace artwork

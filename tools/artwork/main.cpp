@@ -1,5 +1,7 @@
 // artwork_gen: draws every skin picture of orvandesk and saves them as PNG.
 //   artwork_gen <output dir> <ORG table> <ORG1 table>
+// or every skin picture of pellisdesk, drawn to its own tables:
+//   artwork_gen --pellis <output dir> <ORG table> <ORG1 table>
 // or the desktop's application icons of one program, as an icon theme tree
 // (<output dir>/hicolor/<n>x<n>/apps/<program>.png):
 //   artwork_gen --icons <output dir> orvandesk|pellisdesk
@@ -51,14 +53,31 @@ int writeIcons(const QString& outDir, const QString& program) {
     return 0;
 }
 
+int save(const artwork::Pictures& pictures, const QString& dir) {
+    const QDir out(dir);
+    if (!out.mkpath(".")) return 1;
+    for (const artwork::Picture& pic : pictures) {
+        if (!pic.image.save(out.filePath(pic.name + ".png"), "PNG")) {
+            std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(pic.name));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--icons"))
         return writeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    const bool pellis = argc == 5 && QLatin1String(argv[1]) == QLatin1String("--pellis");
+    if (pellis) {
+        --argc;
+        ++argv;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: artwork_gen <output dir> <ORG> <ORG1>\n");
+        std::fprintf(stderr, "usage: artwork_gen [--pellis] <output dir> <ORG> <ORG1>\n");
         return 1;
     }
     loadFonts();
@@ -71,6 +90,10 @@ int main(int argc, char** argv) {
     artwork::setLayout(std::move(l));
 
     artwork::Pictures pictures;
+    if (pellis) {
+        artwork::addPellisPictures(pictures);
+        return save(pictures, QString::fromLocal8Bit(argv[1]));
+    }
     artwork::addPagePictures(pictures, "L1_", artwork::englishWords());
     artwork::addPagePictures(pictures, "L2_", artwork::russianWords());
     artwork::addPlaceholderSet(pictures, "L3_");
@@ -78,13 +101,5 @@ int main(int argc, char** argv) {
     artwork::addControlPictures(pictures);
     artwork::addGunPictures(pictures);
 
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(".")) return 1;
-    for (const artwork::Picture& pic : pictures) {
-        if (!pic.image.save(out.filePath(pic.name + ".png"), "PNG")) {
-            std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(pic.name));
-            return 1;
-        }
-    }
-    return 0;
+    return save(pictures, QString::fromLocal8Bit(argv[1]));
 }

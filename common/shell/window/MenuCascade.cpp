@@ -50,7 +50,7 @@ void MenuCascade::enter(QWidget* row) {
     row->setStyleSheet(QStringLiteral("#%1 { color: %2; background-color: %3; "
                                       "border-left: 3px solid %4; }")
                            .arg(row->objectName(), c.hoverText.name(), c.hoverBack.name(),
-                                QLatin1String(kAccent)));
+                                c.accent.isValid() ? c.accent.name() : QLatin1String(kAccent)));
     // The deeper lists that do not belong to this row close.
     const QString own =
         r != nullptr && r->submenu != nullptr ? QString::fromLatin1(r->submenu) : QString();

@@ -21,6 +21,8 @@ struct MenuColours {
     QColor hoverText;
     QColor hoverBack;
     QColor plainText;
+    // The bar beside the row under the mouse; empty: the family's orange.
+    QColor accent;
 };
 
 class MenuCascade : public QObject {

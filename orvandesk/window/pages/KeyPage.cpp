@@ -6,6 +6,8 @@
 #include "common/keys/FunctionNames.h"
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
+#include "common/shell/window/ControlMaking.h"
+#include "common/shell/window/MenuCascade.h"
 #include "orvandesk/window/KeyMenu.h"
 #include "orvandesk/window/pages/Pages.h"
 
@@ -24,37 +26,15 @@ void BuildKeyPage(QWidget* page) {
 }
 
 void BuildMenus(QWidget* window) {
-    for (const shell::MenuList& list : OrvanKeyMenu().lists()) {
-        auto* panel = new QFrame(window);
-        panel->setObjectName(QString::fromLatin1(list.name));
-        panel->setAutoFillBackground(true);
-        const int rows = static_cast<int>(list.rows.size());
-        panel->resize(160, rows * shell::kMenuRowHeight + 2);
-        panel->hide();
-        auto row = [panel](const char* name, int n, bool opens) {
-            auto* entry = Label(panel, QString::fromLatin1(name), QString::fromLatin1(name));
-            entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            entry->setGeometry(2, 1 + n * shell::kMenuRowHeight, 156, shell::kMenuRowHeight);
-            if (!opens) return;
-            // The arrow of a row that opens a list; the row itself takes the mouse.
-            auto* arrow =
-                Label(panel, "ST_" + QString::fromLatin1(name).mid(4), QStringLiteral("\u203A"));
-            arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-            arrow->setStyleSheet(QStringLiteral("color: #FF8A1F; font-weight: bold;"));
-            arrow->setAlignment(Qt::AlignCenter);
-            arrow->setGeometry(136, 1 + n * shell::kMenuRowHeight, 20, shell::kMenuRowHeight);
-        };
-        for (int n = 0; n < rows; ++n) {
-            const shell::MenuRow& r = list.rows[static_cast<size_t>(n)];
-            row(r.name, n, r.action == shell::MenuAction::Submenu);
-        }
-        // The engineering page's own row takes the place of "Fire Macro".
-        if (QLatin1String(list.name) == QLatin1String("Pnl_Main")) {
-            row("Key_TLFireMacro", rows - 1, true);
-            for (const char* name : {"Key_TLFireMacro", "ST_TLFireMacro"})
-                panel->findChild<QWidget*>(QString::fromLatin1(name))->hide();
-        }
-    }
+    const QString accent = QString::fromLatin1(shell::MenuCascade::kAccent);
+    shell::BuildMenuPanels(window, OrvanKeyMenu(), accent);
+    // The engineering page's own row takes the place of "Fire Macro".
+    auto* main = window->findChild<QFrame*>(QStringLiteral("Pnl_Main"));
+    const int rows =
+        static_cast<int>(OrvanKeyMenu().FindList(QStringLiteral("Pnl_Main"))->rows.size());
+    shell::AddMenuRow(main, "Key_TLFireMacro", rows - 1, true, accent);
+    for (const char* name : {"Key_TLFireMacro", "ST_TLFireMacro"})
+        main->findChild<QWidget*>(QString::fromLatin1(name))->hide();
     // The device macro list opens from "Base Macro"; it lives with the macro
     // page but must open over the key page.
     if (auto* names = window->findChild<QListWidget*>(QStringLiteral("LB_Name"))) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,6 +64,11 @@ TEST_F(PellisMacroTest, ThirtyTwoNamedSlotsFromTheImage) {
     erased[4 * 32 + 1] = 0xFF;
     macros_.setAllBytes(erased);
     EXPECT_TRUE(macros_.OpenMacro(4).list.empty());
+    // An erased name entry (name length 0xFF) has no name.
+    erased[4 * 32 + 3] = 0xFF;
+    std::fill_n(erased.begin() + 4 * 32 + 4, 28, 0xFF);
+    macros_.setAllBytes(erased);
+    EXPECT_EQ(macros_.name(4), u"");
     // No library on the PC: nothing to add or delete.
     EXPECT_EQ(macros_.AddMacro(u"x").status, Status::Ignored);
     EXPECT_EQ(macros_.DeleteMacro(0).status, Status::Ignored);
@@ -135,6 +141,29 @@ TEST_F(PellisMacroTest, FilesOfOneAndOfAll) {
     ASSERT_TRUE(macros_.ImportAll(dir_ / "all.bin").ok());
     EXPECT_EQ(macros_.length(5), 2u);
     EXPECT_EQ(macros_.name(9), u"macro9");
+}
+
+TEST_F(PellisMacroTest, AMacroPastItsBlockIsRefusedAndTheStoredOneKept) {
+    const EventList small{"00", "1 LeftKey CODE:00A1", "2 LeftKey CODE:0021"};
+    ASSERT_TRUE(macros_.StoreList(7, small).ok());
+    const Bytes before(macros_.body(7).begin(), macros_.body(7).end());
+    // 341 pauses and the 0x00 fill the block exactly; one button more does not fit.
+    EventList pauses{"10"};
+    for (int i = 0; i < 341; ++i) pauses.push_back("0 50");
+    EventList over = pauses;
+    over.push_back("1 LeftKey CODE:00A1");
+
+    const Result refused = macros_.StoreList(7, over);
+    EXPECT_EQ(refused.status, Status::TooLong);
+    EXPECT_EQ(macros_.length(7), 3u);
+    EXPECT_EQ(Bytes(macros_.body(7).begin(), macros_.body(7).end()), before);
+    EXPECT_EQ(macros_.OpenMacro(7).list, (EventList{"00", small[1], small[2]}));
+
+    ASSERT_TRUE(macros_.StoreList(7, pauses).ok());
+    EXPECT_EQ(macros_.length(7), 1024u);
+    EXPECT_EQ(macros_.body(7)[1023], 0x00);
+    EXPECT_EQ(macros_.descriptor(7)[0], 0x04);
+    EXPECT_EQ(macros_.descriptor(7)[1], 0x00);
 }
 
 TEST(PellisMacroEditor, InsertLimitsFollowTheBodySize) {

@@ -28,28 +28,11 @@
 #include "orvandesk/window/MainWindow.h"
 #include "sim/orvan/OrvanMouse.h"
 #include "tests/support/orvan/OrvanRig.h"
+#include "tests/support/window/ModalWatcher.h"
 
 namespace wt {
 
-// Closes message boxes with OK (keeping their texts) and answers password
-// boxes from a queue (nothing queued: Cancel).
-class ModalWatcher : public QObject {
-public:
-    ModalWatcher();
-    std::vector<QString> messages;
-    std::vector<QString> captions;
-    int passwordPrompts = 0;
-    std::deque<QString> passwords;
-    // Answers to Yes / No questions, in order; none queued: Yes.
-    std::deque<bool> answers;
-    std::vector<QString> questions;
-    // Sees each dialog before it is answered.
-    std::function<void(QWidget*)> inspect;
-
-private:
-    void poll();
-    QTimer timer_;
-};
+using rig::ModalWatcher;
 
 std::vector<uint8_t> ShippedImage();
 
