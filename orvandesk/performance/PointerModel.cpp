@@ -1,6 +1,5 @@
 #include "orvandesk/performance/PointerModel.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -11,18 +10,8 @@ namespace {
 using platform::PointerGroup;
 using platform::PointerValues;
 
-// A stored text as a number; text that is not one counts as missing.
 std::optional<int> Number(const PointerValues& values, const char* name) {
-    const auto it = values.find(name);
-    if (it == values.end()) return std::nullopt;
-    const std::string& text = it->second;
-    int value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    const auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last || first == last) return std::nullopt;
-    return value;
+    return platform::PointerNumber(values, name);
 }
 
 bool InRange(int position) {

@@ -112,10 +112,7 @@ bool TForm1::FormCreate() {
         move(s.left() + (s.width() - skinWidth_) / 2, s.top() + (s.height() - skinHeight_) / 2);
     }
     makeShaped();
-    for (const char* name : {"Gb_Delay", "Gb_Insert"}) {
-        if (QWidget* group = control(QString::fromLatin1(name)))
-            group->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    }
+    // (Qt paints every widget double-buffered, the macro page's groups too.)
     if (QWidget* overlay = control(QStringLiteral("Disable_All")))
         overlay->setGeometry(0, 0, skinWidth_, skinHeight_);
     // 4. (The program folder is where Save and Load dialogs start.)

@@ -38,11 +38,7 @@ int NearestPosition(const std::array<int, M>& values, int value) {
 }
 
 std::optional<int> Number(const platform::PointerValues& values, const char* name) {
-    const auto it = values.find(name);
-    if (it == values.end()) return std::nullopt;
-    bool ok = false;
-    const int v = QString::fromStdString(it->second).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
+    return platform::PointerNumber(values, name);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // ("MouseSensitivity", "WheelScrollLines" ...), in two groups, so every
 // backend stores the same names.
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,20 @@ namespace platform {
 enum class PointerGroup { Mouse, Desktop };
 
 using PointerValues = std::map<std::string, std::string>;
+
+// A stored text as a number; text that is not one counts as missing.
+inline std::optional<int> PointerNumber(const PointerValues& values, const char* name) {
+    const auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    const std::string& text = it->second;
+    int value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || first == last) return std::nullopt;
+    return value;
+}
 
 // What the running desktop is told after the values are stored.
 struct PointerApplied {

@@ -338,3 +338,25 @@ TEST_F(PellisWindowTest, AChangedFireKeyFieldFollowsItsButtons) {
 }
 
 }  // namespace pwt
+
+namespace pwt {
+
+TEST_F(PellisWindowTest, ResetWritesTheDefaultsAndConfirmWritesThenCloses) {
+    startConnected();
+    choose(12, QStringLiteral("Key_Mute"));
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(mouseKeyEntry(11)[0], 0x03);
+    click(QStringLiteral("Btn_Reset"));
+    EXPECT_EQ(mouseKeyEntry(11), (std::vector<uint8_t>{0x02, 0x08, 0x07, 0x00}));
+    EXPECT_EQ(caption(QStringLiteral("Key12")), QStringLiteral("Win+D"));
+
+    choose(12, QStringLiteral("Key_Mute"));
+    const uint64_t before = clock.nowMs();
+    click(QStringLiteral("Btn_Confirm"));
+    EXPECT_EQ(mouseKeyEntry(11)[0], 0x03);
+    EXPECT_GE(clock.nowMs() - before, 220u) << "pressed look and the wait before closing";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(modals.messages.empty());
+}
+
+}  // namespace pwt

@@ -1,9 +1,16 @@
 // Pictures of pellisdesk's window for a person to look at: every page in
-// English and Russian with the mouse connected, and the no-device view.
+// English and Russian with the mouse connected, the key menu, the no-device
+// view and the "Simulated mouse" window.
 // Saved to PELLISDESK_SCREENSHOT_DIR, or to a folder in the temporary
 // directory.
 
+#include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
+
+#include "pellisdesk/app/SimulatedMouseStore.h"
+#include "pellisdesk/app/SimulatorPanel.h"
+#include "tests/support/pellis/PellisRig.h"
 
 #include "pellisdesk/window/LightingPage.h"
 #include "tests/pellisdesk/window/WindowFixture.h"
@@ -44,6 +51,18 @@ TEST_F(Screenshots, EveryPageInBothLanguages) {
     hid->unplug(mouse.get());
     tick();
     EXPECT_TRUE(window->grab().save(ShotPath(QStringLiteral("pellisdesk-no-device-en.png"))));
+}
+
+TEST_F(Screenshots, TheSimulatedMouseWindow) {
+    QTemporaryDir dir;
+    platform::VirtualClock panelClock;
+    platform::SimulatedHidSystem system(panelClock);
+    pellisdesk::SimulatedMouseStore store(system, pellis_test::DefaultData(),
+                                          dir.filePath(QStringLiteral("mouse.bin")));
+    pellisdesk::SimulatorPanel panel(store);
+    panel.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(panel.grab().save(ShotPath(QStringLiteral("pellisdesk-simulated-mouse.png"))));
 }
 
 }  // namespace
