@@ -58,12 +58,6 @@ shell::MacroListLook ListLook(const orvan::skin::LayoutValues& layout) {
             layout.colourFListBorder, layout.colourFFont,     layout.macroNameHeight};
 }
 
-int Number(const QLineEdit* field, int fallback) {
-    bool ok = false;
-    const int v = field != nullptr ? field->text().toInt(&ok) : 0;
-    return ok ? v : fallback;
-}
-
 }  // namespace
 
 MacroPage::MacroPage(PageContext context, QObject* parent)
@@ -675,10 +669,10 @@ void MacroPage::CB_InsertChange(int index) {
 
 macro::InsertValues MacroPage::insertValues() const {
     macro::InsertValues v;
-    v.delay = Number(insertDelay_, v.delay);
-    v.x = Number(x_, 0);
-    v.y = Number(y_, 0);
-    v.repeat = Number(repeat_, v.repeat);
+    v.delay = shell::MacroFieldNumber(insertDelay_, v.delay);
+    v.x = shell::MacroFieldNumber(x_, 0);
+    v.y = shell::MacroFieldNumber(y_, 0);
+    v.repeat = shell::MacroFieldNumber(repeat_, v.repeat);
     return v;
 }
 

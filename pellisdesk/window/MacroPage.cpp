@@ -50,12 +50,6 @@ void Show(QWidget* w, bool shown) {
     if (w != nullptr) w->setVisible(shown);
 }
 
-int Number(const QLineEdit* field, int fallback) {
-    bool ok = false;
-    const int v = field != nullptr ? field->text().toInt(&ok) : 0;
-    return ok ? v : fallback;
-}
-
 }  // namespace
 
 MacroPage::MacroPage(PageContext context, QObject* parent)
@@ -439,7 +433,7 @@ void MacroPage::CB_InsertChange(int index) {
 
 macro::InsertValues MacroPage::insertValues() const {
     macro::InsertValues v;
-    v.delay = Number(insertDelay_, v.delay);
+    v.delay = shell::MacroFieldNumber(insertDelay_, v.delay);
     return v;
 }
 

@@ -113,6 +113,12 @@ QLineEdit* MacroNumberField(QLineEdit* field, const char* pattern, const QString
     return field;
 }
 
+int MacroFieldNumber(const QLineEdit* field, int fallback) {
+    bool ok = false;
+    const int v = field != nullptr ? field->text().toInt(&ok) : 0;
+    return ok ? v : fallback;
+}
+
 void CorrectOnChange(QLineEdit* field, QString (*correct)(const QString&)) {
     if (field == nullptr) return;
     QObject::connect(field, &QLineEdit::textChanged, field, [field, correct](const QString& t) {

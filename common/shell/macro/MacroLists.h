@@ -74,6 +74,8 @@ void SelectMacroRow(QListWidget* list, int row);
 
 // A number field of the macro page: its input pattern and first value.
 QLineEdit* MacroNumberField(QLineEdit* field, const char* pattern, const QString& initial);
+// The field's number; `fallback` for a missing field or a text that is none.
+int MacroFieldNumber(const QLineEdit* field, int fallback);
 // Every change of the field's text goes through `correct`.
 void CorrectOnChange(QLineEdit* field, QString (*correct)(const QString&));
 // The field in the list colours; grey text while it cannot be changed.
