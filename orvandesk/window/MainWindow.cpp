@@ -58,7 +58,7 @@ TForm1::TForm1(orvan::OrvanSession& session, WindowEnvironment environment, QWid
     setApplicationTitle(QString());
     buildControls();
     skin_ = new orvan::skin::OrvanSkin(this, store(), *this, this);
-    const PageContext context{*this, *skin_, store(), *this, session_};
+    const PageContext context{*this, *skin_, store(), *this, session_, controls_};
     keyPage_ = new KeyPage(context, this);
     keyPage_->refreshKeyContext();
     advanced_ = new AdvancedPage(context, env_.pointer, this);
@@ -122,9 +122,9 @@ void TForm1::connectHandlers() {
     for (const auto& [base, handler] : strip) {
         for (int n = 1; n <= 6; ++n) {
             const QString name = QStringLiteral("Btn_%1_%2").arg(QString::fromLatin1(base)).arg(n);
-            if (auto* label = findChild<shell::SkinLabel*>(name)) {
+            if (auto* label = control<shell::SkinLabel>(name)) {
                 connect(label, &shell::SkinLabel::clicked, this, handler);
-            } else if (auto* button = findChild<QPushButton*>(name)) {
+            } else if (auto* button = control<QPushButton>(name)) {
                 connect(button, &QPushButton::clicked, this, handler);
             }
         }
@@ -132,40 +132,40 @@ void TForm1::connectHandlers() {
     for (int k = 1; k <= 3; ++k) {
         for (int n = 1; n <= 5; ++n) {
             if (auto* label =
-                    findChild<shell::SkinLabel*>(QStringLiteral("Btn_Lang%1_%2").arg(k).arg(n))) {
+                    control<shell::SkinLabel>(QStringLiteral("Btn_Lang%1_%2").arg(k).arg(n))) {
                 connect(label, &shell::SkinLabel::clicked, this, [this, k] { Btn_LangClick(k); });
             }
         }
     }
     for (int n = 1; n <= 6; ++n) {
-        if (auto* base = findChild<shell::SkinPicture*>("Img_Base_" + N(n))) {
+        if (auto* base = control<shell::SkinPicture>("Img_Base_" + N(n))) {
             connect(base, &shell::SkinPicture::pressed, this, &TForm1::Img_BaseMouseDown);
         }
-        if (auto* picture = findChild<shell::SkinPicture*>("Img_P" + N(n))) {
+        if (auto* picture = control<shell::SkinPicture>("Img_P" + N(n))) {
             connect(picture, &shell::SkinPicture::pressed, this, &TForm1::ClearAP);
         }
     }
-    if (auto* base6 = findChild<shell::SkinPicture*>(QStringLiteral("Img_Base_6"))) {
+    if (auto* base6 = control<shell::SkinPicture>(QStringLiteral("Img_Base_6"))) {
         connect(base6, &shell::SkinPicture::doubleClicked, gestures_,
                 &FactoryGestures::Img_Base_6DblClick);
     }
-    if (auto* logo = findChild<shell::SkinPicture*>(QStringLiteral("Img_EngineerLogo"))) {
+    if (auto* logo = control<shell::SkinPicture>(QStringLiteral("Img_EngineerLogo"))) {
         connect(logo, &shell::SkinPicture::pressed, this, &TForm1::Img_BaseMouseDown);
         connect(logo, &shell::SkinPicture::doubleClicked, gestures_,
                 &FactoryGestures::Img_Base_1DblClick);
     }
     connect(gunPage_, &GunPage::closed, this, &TForm1::closeFirePage);
     gunPage_->factoryMode = [this] { return factoryMode(); };
-    if (auto* base6 = findChild<shell::SkinPicture*>(QStringLiteral("Img_Base_6"))) {
+    if (auto* base6 = control<shell::SkinPicture>(QStringLiteral("Img_Base_6"))) {
         connect(base6, &shell::SkinPicture::doubleClicked, gunPage_, &GunPage::refreshEditor);
     }
-    if (auto* link = findChild<shell::SkinLabel*>(QStringLiteral("Btn_WebLink"))) {
+    if (auto* link = control<shell::SkinLabel>(QStringLiteral("Btn_WebLink"))) {
         connect(link, &shell::SkinLabel::clicked, this, &TForm1::Btn_WebLinkClick);
     }
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("Btn_Default"))) {
+    if (auto* b = control<QPushButton>(QStringLiteral("Btn_Default"))) {
         connect(b, &QPushButton::clicked, files_, &FileButtons::Btn_DefaultClick);
     }
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("Btn_ImportBaseMacro"))) {
+    if (auto* b = control<QPushButton>(QStringLiteral("Btn_ImportBaseMacro"))) {
         connect(b, &QPushButton::clicked, &macroPage_->deviceList(),
                 &DeviceMacroList::Btn_ImportBaseMacroClick);
     }
@@ -264,7 +264,7 @@ int TForm1::pageMark() const {
 }
 
 QAbstractButton* TForm1::mark(int n) const {
-    return findChild<QAbstractButton*>("rb_" + N(n));
+    return control<QAbstractButton>("rb_" + N(n));
 }
 
 bool TForm1::pageOneOverlayVisible() const {

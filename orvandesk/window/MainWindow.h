@@ -183,6 +183,7 @@ private:
 
     orvan::OrvanSession& session_;
     WindowEnvironment env_;
+    ControlIndex controls_{*this};
     orvan::skin::OrvanSkin* skin_ = nullptr;
     KeyPage* keyPage_ = nullptr;
     LightingPage* lighting_ = nullptr;
@@ -203,7 +204,7 @@ private:
 
 template <class T>
 T* TForm1::control(const QString& name) const {
-    auto* w = findChild<QWidget*>(name);
+    auto* w = controls_.find(name);
     if (w == nullptr && objectName() == name) return qobject_cast<T*>(const_cast<TForm1*>(this));
     return qobject_cast<T*>(w);
 }

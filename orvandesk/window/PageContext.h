@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "orvandesk/window/ControlIndex.h"
+
 namespace shell {
 class ResourceStore;
 }  // namespace shell
@@ -49,11 +51,12 @@ struct PageContext {
     shell::ResourceStore& store;
     PageFrame& frame;
     orvan::OrvanSession& session;
+    const ControlIndex& controls;
 
     // A control by its object name, resolved once by each page.
     template <class T = QWidget>
     T* control(const QString& name) const {
-        return qobject_cast<T*>(root.findChild<QWidget*>(name));
+        return qobject_cast<T*>(controls.find(name));
     }
     // The key set shown on the key page (0..2); key set 1 on the other pages.
     int shownKeySet() const {
