@@ -19,6 +19,7 @@
 #include "common/shell/TextPass.h"
 #include "common/shell/window/MenuCascade.h"
 #include "common/shell/window/MenuPlacement.h"
+#include "pellisdesk/image/KeyTexts.h"
 #include "pellisdesk/image/ParameterData.h"
 #include "pellisdesk/session/PellisSession.h"
 #include "pellisdesk/skin/PellisSkin.h"
@@ -71,6 +72,10 @@ KeyPage::KeyPage(const PageContext& context, QObject* parent) : QObject(parent),
         StylePanel(c_.control(QString::fromLatin1(list.name)));
     StylePanel(c_.control(QStringLiteral("Pnl_LRM")));
 
+    if (auto* macros = c_.control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
+        connect(macros, &QListWidget::itemClicked, this,
+                [this, macros](QListWidgetItem* item) { KeyMacroClick(macros->row(item)); });
+    }
     for (int k = 1; k <= 12; ++k) {
         if (auto* key = c_.control<shell::SkinLabel>("Key" + N(k)))
             connect(key, &shell::SkinLabel::clicked, this, [this, k] { Key_Click(k); });
@@ -111,6 +116,14 @@ keys::PellisFunctionContext KeyPage::functionContext() const {
         if (delay != nullptr)
             key.intervalMs = std::clamp(delay->text().toInt(), kMinInterval, kMaxInterval);
         key.entryByte2 = static_cast<std::uint8_t>(fireByte2_[static_cast<std::size_t>(n)]);
+    }
+    // Names as the macro store holds them now, so a renamed or imported
+    // macro shows on its buttons at the next refresh.
+    const auto names = c_.session.macros().Names();
+    for (int k = 0; k < pellis::kMacroCount; ++k) {
+        context.deviceMacros.push_back(
+            {static_cast<std::uint16_t>(k), true,
+             pellis::MacroShownName(names[static_cast<std::size_t>(k)], k)});
     }
     return context;
 }
@@ -203,6 +216,14 @@ void KeyPage::Key_AssemblyClick() {
                                     keys::EmptyCombination::Combination);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void KeyPage::KeyMacroClick(int k) {
+    c_.frame.HideAllMenu();
+    const int key = menuKey_;
+    menuKey_ = 0;
+    if (key < 4 || key > 12 || k < 0 || k >= pellis::kMacroCount) return;
+    storeCode(c_.shownKeySet(), key - 1, pellis::MacroKeyCode(k));
 }
 
 void KeyPage::setDialogOverlay(keys::DialogKind /*kind*/, bool shown) {

@@ -16,6 +16,7 @@
 #include "common/shell/SkinPicture.h"
 #include "common/shell/window/MenuCascade.h"
 #include "common/shell/window/MessageDialog.h"
+#include "pellisdesk/image/KeyTexts.h"
 #include "pellisdesk/window/Controls.h"
 #include "pellisdesk/window/KeyMenu.h"
 #include "pellisdesk/window/KeyPage.h"
@@ -344,8 +345,11 @@ void TForm1::refreshMacroNames() {
     // The macro page refills LB_MacroName itself (it observes the session).
     if (auto* list = control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
         list->clear();
-        for (const auto& macro : session_.macros().Names())
-            list->addItem(QString::fromStdU16String(macro));
+        const auto names = session_.macros().Names();
+        for (int k = 0; k < pellis::kMacroCount; ++k) {
+            list->addItem(QString::fromStdU16String(
+                pellis::MacroShownName(names[static_cast<std::size_t>(k)], k)));
+        }
     }
 }
 
