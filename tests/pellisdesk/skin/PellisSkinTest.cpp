@@ -60,10 +60,23 @@ namespace {
 TEST(PellisSkin, PicturesHaveTheSizesTheLayoutIsDrawnFor) {
     shell::ResourceStore store(QStringLiteral(":/res"));
     const std::pair<const char*, QSize> sizes[] = {
-        {"L1_BackGround", {900, 600}}, {"L2_Back1", {852, 424}}, {"L1_Back4", {852, 424}},
-        {"SetS_01", {100, 30}},        {"BtnS_03", {110, 27}},   {"KeyS_02", {170, 27}},
-        {"MacroS_01", {110, 27}},      {"Bar1_E", {26, 18}},     {"Bar2_D", {20, 18}},
-        {"Col_F", {44, 24}},           {"RdS_E", {15, 15}},
+        {"L1_BackGround", {900, 600}},
+        {"L2_Back1", {852, 424}},
+        {"L1_Back4", {852, 424}},
+        {"SetS_01", {100, 30}},
+        {"BtnS_03", {110, 27}},
+        {"KeyS_02", {170, 27}},
+        {"MacroS_01", {110, 27}},
+        {"Bar1_E", {26, 18}},
+        {"Bar2_D", {20, 18}},
+        {"Col_F", {44, 24}},
+        {"RdS_E", {15, 15}},
+        // The macro page's event icons and insert panels, as orvandesk's.
+        {"MacroEvent0", {20, 20}},
+        {"MacroEvent1", {20, 20}},
+        {"MacroEvent2", {20, 20}},
+        {"InsertKeyBase", {207, 162}},
+        {"InsertDelayBase", {207, 162}},
     };
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(store.image(QString::fromLatin1(name)).size(), size) << name;
