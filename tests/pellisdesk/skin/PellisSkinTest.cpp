@@ -115,6 +115,24 @@ std::vector<QWidget*> PlacedControls(QWidget& window, int page) {
     return out;
 }
 
+TEST(PellisSkin, DisabledControlsLookDisabled) {
+    shelltest::SkinFixture f(PellisProfile(), {}, /*shipped=*/true);
+    for (int language : {1, 2}) {
+        f.skin->SwitchLanguage(language);
+        for (const char* name :
+             {"Btn_Rename", "Btn_Record", "rb_Random", "Edt_Mode1R", "LB_MacroName"}) {
+            QWidget* w = f.window->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            w->setEnabled(true);
+            const QImage enabled = w->grab().toImage();
+            w->setEnabled(false);
+            const QImage disabled = w->grab().toImage();
+            w->setEnabled(true);
+            EXPECT_NE(enabled, disabled) << name << " in language " << language;
+        }
+    }
+}
+
 TEST(PellisSkin, EveryPageFitsTheWindowWithoutOverlaps) {
     shelltest::SkinFixture f(PellisProfile(), {}, /*shipped=*/true);
     for (int language : {1, 2}) {
