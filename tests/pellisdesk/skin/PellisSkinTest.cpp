@@ -3,10 +3,14 @@
 // page's controls inside the window without overlapping.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "ShellFixture.h"
 #include "common/keys/TextLookup.h"
@@ -129,6 +133,40 @@ TEST(PellisSkin, DisabledControlsLookDisabled) {
             const QImage disabled = w->grab().toImage();
             w->setEnabled(true);
             EXPECT_NE(enabled, disabled) << name << " in language " << language;
+        }
+    }
+}
+
+// The widest line of a caption in the control's own font.
+int CaptionWidth(const QWidget& w, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, w.fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+TEST(PellisSkin, EveryCaptionFitsItsControl) {
+    shelltest::SkinFixture f(PellisProfile(), {}, /*shipped=*/true);
+    for (int language : {1, 2}) {
+        f.skin->SwitchLanguage(language);
+        for (QWidget* w : f.window->findChildren<QWidget*>()) {
+            const std::string name = w->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (label->text().isEmpty() || label->wordWrap() ||
+                    label->textFormat() == Qt::RichText)
+                    continue;
+                EXPECT_LE(CaptionWidth(*label, label->text()), label->contentsRect().width())
+                    << name << " \"" << label->text().toStdString() << "\" in language "
+                    << language;
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                if (button->text().isEmpty()) continue;
+                // The radio or check mark and its gap come first.
+                const int mark = button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+                                 button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+                EXPECT_LE(CaptionWidth(*button, button->text()) + mark, button->width())
+                    << name << " \"" << button->text().toStdString() << "\" in language "
+                    << language;
+            }
         }
     }
 }
