@@ -305,24 +305,21 @@ QImage macroEvent(int kind) {
     return img;
 }
 
-// The insert panel's picture for a key event, 207 x 162: the family's panel
-// with rounded corners, a key cap as watermark and the line above the
-// buttons.
+// The insert panel's picture for a key event, 207 x 162: the pause panel's
+// frame, so the panel keeps its outline when the choice changes, with a key
+// cap in place of the clock.
 QImage insertKeyBase() {
-    QImage img = canvas(207, 162);
+    QImage img = toTeal(insertDelayPicture());
     QPainter p;
     beginPainter(p, img);
-    const QPainterPath shape = roundedShape(QRectF(0.5, 0.5, 206, 161), 8);
-    p.fillPath(shape, QColor(26, 28, 31));
-    p.strokePath(shape, QPen(theme::kLine, 1));
-    p.setPen(QPen(QColor(24, 200, 220, 28), 3));
+    const QPointF c(183, 104);
+    p.fillRect(QRectF(c.x() - 16, c.y() - 16, 32, 32), theme::kPanel);
+    p.setPen(QPen(QColor(255, 255, 255, 18), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(128, 34, 58, 52), 9, 9);
-    p.drawRoundedRect(QRectF(138, 42, 38, 30), 5, 5);
-    p.setPen(QPen(theme::kLineSoft, 1));
-    p.drawLine(QPointF(10, 121.5), QPointF(197, 121.5));
-    p.setPen(QPen(kTeal, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(10, 1), QPointF(40, 1));
+    p.drawRoundedRect(QRectF(c.x() - 12, c.y() - 11, 24, 22), 4, 4);
+    p.drawRoundedRect(QRectF(c.x() - 7.5, c.y() - 7, 15, 12), 2, 2);
+    p.setPen(QPen(QColor(24, 200, 220, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(c.x() - 4, c.y() + 8), QPointF(c.x() + 4, c.y() + 8));
     p.end();
     return img;
 }
