@@ -219,7 +219,11 @@ TEST_F(PellisWindowTest, AButtonPlaysAMacroByNumberAndShowsItsName) {
     ASSERT_EQ(menu->count(), 32);
     EXPECT_EQ(menu->item(0)->text(), QStringLiteral("Macro1"));
     EXPECT_EQ(menu->item(3)->text(), QStringLiteral("Jump"));
-    emit menu->itemClicked(menu->item(3));
+    emit find<shell::SkinLabel>(QStringLiteral("Key_Macro"))->entered();
+    ASSERT_TRUE(menu->isVisible());
+    QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                      menu->visualItemRect(menu->item(3)).center());
+    EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(caption(QStringLiteral("Key5")), QStringLiteral("Jump"));
     click(QStringLiteral("Btn_Apply"));
     EXPECT_EQ(mouseKeyEntry(4), (std::vector<uint8_t>{0x10, 0x00, 0x03, 0x00}));
