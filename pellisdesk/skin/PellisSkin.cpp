@@ -227,6 +227,8 @@ private:
         QWidget* root = p_.controls().root();
         if (root == nullptr) return;
         for (QWidget* box : root->findChildren<QWidget*>()) {
+            // The key menu's macro list looks like the menu (KeyPage styles it).
+            if (box->objectName() == QLatin1String("LB_KeyMacro")) continue;
             if (qobject_cast<QLineEdit*>(box) || qobject_cast<QListWidget*>(box) ||
                 box->objectName() == QLatin1String("mmo_wrscript")) {
                 shell::SetBoxColours(box, text, back, border);

@@ -54,6 +54,27 @@ void StylePanel(QWidget* panel) {
             .arg(panel->objectName(), QLatin1String(pellis::skin::kAccent)));
 }
 
+// The 32 macro names as rows of the menu, at most kMacroRowsShown of them at
+// once: the cascade sizes the list by its rows, and all 32 would reach past
+// the window.
+constexpr int kMacroRowsShown = 12;
+
+void StyleMacroList(QListWidget* list) {
+    list->setMaximumHeight(2 + shell::kMenuRowHeight * kMacroRowsShown);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QString hover = QColor(QLatin1String(pellis::skin::kAccent)).darker(160).name();
+    list->setStyleSheet(
+        QStringLiteral("QListWidget#LB_KeyMacro { background: rgb(31,31,31); color: %1;"
+                       " border: 1px solid %2; }"
+                       " QListWidget#LB_KeyMacro::item { height: %3px; padding-left: 6px; }"
+                       " QListWidget#LB_KeyMacro::item:hover,"
+                       " QListWidget#LB_KeyMacro::item:selected { background: %4; color: white; }")
+            .arg(kMenuText.name(), QLatin1String(pellis::skin::kAccent))
+            .arg(shell::kMenuRowHeight)
+            .arg(hover));
+}
+
 }  // namespace
 
 KeyPage::KeyPage(const PageContext& context, QObject* parent) : QObject(parent), c_(context) {
@@ -73,6 +94,7 @@ KeyPage::KeyPage(const PageContext& context, QObject* parent) : QObject(parent),
     StylePanel(c_.control(QStringLiteral("Pnl_LRM")));
 
     if (auto* macros = c_.control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
+        StyleMacroList(macros);
         connect(macros, &QListWidget::itemClicked, this,
                 [this, macros](QListWidgetItem* item) { KeyMacroClick(macros->row(item)); });
     }
@@ -154,6 +176,9 @@ void KeyPage::Key_Click(int k) {
     QWidget* panel = c_.control(k <= 3 ? QStringLiteral("Pnl_LRM") : QStringLiteral("Pnl_Main"));
     if (label == nullptr || panel == nullptr) return;
     menuKey_ = k;
+    auto* macros = c_.control<QListWidget>(QStringLiteral("LB_KeyMacro"));
+    if (QWidget* entry = c_.control(QStringLiteral("Key_Macro")); macros != nullptr && entry)
+        macros->setFont(entry->font());
     const QRect at(label->mapTo(&c_.root, QPoint(0, 0)), label->size());
     panel->move(shell::KeyMenuPosition(at, c_.root.size(), panel->size()));
     panel->show();

@@ -128,11 +128,10 @@ bool TForm1::FormCreate() {
     skin_->textConfig().menuEntries = menuCaptions;
     skin_->ApplyLayoutAndTexts();
     skin_->AttachStateImages();
-    for (const char* name : {"LB_MacroName", "LB_KeyMacro"}) {
-        if (auto* list = control<QListWidget>(QString::fromLatin1(name)))
-            list->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }")
-                                    .arg(skin_->layout().macroNameHeight));
-    }
+    // The key menu's macro list has the menu's look (KeyPage).
+    if (auto* list = control<QListWidget>(QStringLiteral("LB_MacroName")))
+        list->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }")
+                                .arg(skin_->layout().macroNameHeight));
     // 7. The default data: identity, variant and the special menu's height.
     const auto bytes = store().data(QStringLiteral("PELLISDATA"));
     const bool configured = bytes && session_.configure(std::span<const pellis::Byte>(

@@ -221,6 +221,8 @@ TEST_F(PellisWindowTest, AButtonPlaysAMacroByNumberAndShowsItsName) {
     EXPECT_EQ(menu->item(3)->text(), QStringLiteral("Jump"));
     emit find<shell::SkinLabel>(QStringLiteral("Key_Macro"))->entered();
     ASSERT_TRUE(menu->isVisible());
+    // 32 rows would reach past the window: the list scrolls instead.
+    EXPECT_TRUE(window->rect().contains(menu->geometry()));
     QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
                       menu->visualItemRect(menu->item(3)).center());
     EXPECT_FALSE(menu->isVisible());

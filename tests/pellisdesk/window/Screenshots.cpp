@@ -80,6 +80,15 @@ TEST_F(Screenshots, EveryPageInBothLanguages) {
     emit find<shell::SkinLabel>(QStringLiteral("Key_Special"))->entered();
     EXPECT_TRUE(window->grab().save(ShotPath(QStringLiteral("pellisdesk-key-menu-en.png"))));
     window->HideAllMenu();
+    // Button 5 plays the recorded macro; button 6 chooses from the macros.
+    click(QStringLiteral("Key5"));
+    emit find<shell::SkinLabel>(QStringLiteral("Key_Macro"))->entered();
+    auto* macros = find<QListWidget>(QStringLiteral("LB_KeyMacro"));
+    emit macros->itemClicked(macros->item(0));
+    click(QStringLiteral("Key6"));
+    emit find<shell::SkinLabel>(QStringLiteral("Key_Macro"))->entered();
+    EXPECT_TRUE(window->grab().save(ShotPath(QStringLiteral("pellisdesk-key-macro-en.png"))));
+    window->HideAllMenu();
     hid->unplug(mouse.get());
     tick();
     EXPECT_TRUE(window->grab().save(ShotPath(QStringLiteral("pellisdesk-no-device-en.png"))));
