@@ -105,6 +105,8 @@ struct PellisFunctionContext {
     TextLookup texts;
     std::array<PellisFireKey, kPellisFireKeyCount> fireKeys{
         {{2, 16, 0}, {2, 32, 0}, {2, 48, 0}, {2, 64, 0}}};
+    // The macros a button can play; a macro's number is its address.
+    std::vector<DeviceMacroEntry> deviceMacros;
 };
 
 }  // namespace keys

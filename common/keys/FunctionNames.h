@@ -38,5 +38,8 @@ std::u16string CompositeFunctionName(std::string_view codeText,
 // Modifiers in the order Ctrl, Shift, Alt, Win, then the first and second
 // key's usage names, joined with "+". Empty when the code names none.
 std::u16string KeyCombinationName(const FunctionCode& code);
+// The name of the macro in use at `address` (the last one listed there);
+// empty when none is.
+std::u16string MacroNameAt(std::uint16_t address, const std::vector<DeviceMacroEntry>& macros);
 
 }  // namespace keys

@@ -62,12 +62,8 @@ std::u16string GunPresetName(const FunctionCode& code, const OrvanFunctionContex
 
 std::u16string DeviceMacroName(const FunctionCode& code, const OrvanFunctionContext& c) {
     if (!c.memoryIsI2c) return {};
-    const auto address = static_cast<std::uint16_t>(code.bytes[1] * 256 + code.bytes[2]);
-    std::u16string name;
-    for (const DeviceMacroEntry& macro : c.deviceMacros) {
-        if (macro.inUse && macro.address == address) name = macro.name;
-    }
-    return name;
+    return MacroNameAt(static_cast<std::uint16_t>(code.bytes[1] * 256 + code.bytes[2]),
+                       c.deviceMacros);
 }
 
 // Colour choice of a key set from the colour nibble: 0..9 are colours 1..10,
@@ -79,6 +75,14 @@ std::optional<int> ColourChoiceOfNibble(int nibble) {
 }
 
 }  // namespace
+
+std::u16string MacroNameAt(std::uint16_t address, const std::vector<DeviceMacroEntry>& macros) {
+    std::u16string name;
+    for (const DeviceMacroEntry& macro : macros) {
+        if (macro.inUse && macro.address == address) name = macro.name;
+    }
+    return name;
+}
 
 FunctionNaming NameFunction(const FunctionCode& code, const OrvanFunctionContext& c) {
     const auto& b = code.bytes;

@@ -36,6 +36,10 @@ std::u16string FunctionName(const FunctionCode& code, const PellisFunctionContex
         }
         return {};
     }
+    // Macro k plays as 10 00 k 00.
+    if (code.is(FunctionType::DeviceMacro)) {
+        return MacroNameAt(static_cast<std::uint16_t>(b[1] * 256 + b[2]), c.deviceMacros);
+    }
     if (auto textId = TextOfCodeInRuns(kNamedRuns, code)) return Text(c, *textId);
     return CompositeFunctionName(code, c);
 }

@@ -51,4 +51,16 @@ void KeyTextsToData(const KeyTexts& texts, ParameterData& data) {
         }
 }
 
+std::string MacroKeyCode(int k) {
+    const auto n = static_cast<unsigned>(k) & 0xFF;
+    return std::string("1000") + kHex[n >> 4] + kHex[n & 0x0F] + "00";
+}
+
+std::u16string MacroShownName(const std::u16string& stored, int k) {
+    if (!stored.empty()) return stored;
+    std::u16string name = u"Macro";
+    for (char c : std::to_string(k + 1)) name.push_back(static_cast<char16_t>(c));
+    return name;
+}
+
 }  // namespace pellis

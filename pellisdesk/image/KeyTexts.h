@@ -23,4 +23,11 @@ void FillKeyTexts(KeyTexts& texts, const ParameterData& data);
 // text leaves the entry as it is.
 void KeyTextsToData(const KeyTexts& texts, ParameterData& data);
 
+// A button playing macro k (0..31): "10" "00" k "00", the macro's number in
+// byte 2. The key code table has no code of its own for it.
+std::string MacroKeyCode(int k);
+// What a button or the key menu shows for macro k: its name, or "Macro"
+// and k + 1 while it has none.
+std::u16string MacroShownName(const std::u16string& stored, int k);
+
 }  // namespace pellis

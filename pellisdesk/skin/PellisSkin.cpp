@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 #include <utility>
 
@@ -133,6 +134,19 @@ std::vector<Kind> ButtonKinds() {
 
 // The layout families. Each reads only its own keys; the controls it places
 // were made by the window.
+
+// The family's disabled look: grey text; edit boxes and lists also on a
+// lighter ground.
+const QColor kDisabledText(0x9A, 0x9B, 0xA0);
+constexpr char kDisabledBoxRule[] = "color: #B4B5B9; background-color: #28292D;";
+
+void DisabledLook(QWidget* control) {
+    QPalette palette = control->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
+    if (palette != control->palette()) control->setPalette(palette);
+}
+
 class PellisLayout {
 public:
     PellisLayout(shell::LayoutPlacer& placer, int pageMark, LayoutValues& values)
@@ -161,6 +175,7 @@ private:
             if (QWidget* control = w(n)) {
                 shell::SetFontSize(control, points);
                 shell::SetTextColour(control, c);
+                DisabledLook(control);
             }
         }
     }
@@ -212,9 +227,19 @@ private:
         QWidget* root = p_.controls().root();
         if (root == nullptr) return;
         for (QWidget* box : root->findChildren<QWidget*>()) {
+            // The key menu's macro list looks like the menu (KeyPage styles it).
+            if (box->objectName() == QLatin1String("LB_KeyMacro")) continue;
             if (qobject_cast<QLineEdit*>(box) || qobject_cast<QListWidget*>(box) ||
-                box->objectName() == QLatin1String("mmo_wrscript"))
+                box->objectName() == QLatin1String("mmo_wrscript")) {
                 shell::SetBoxColours(box, text, back, border);
+                // The box's sheet names its colours for every state.
+                if (!box->objectName().isEmpty()) {
+                    box->setStyleSheet(
+                        box->styleSheet() +
+                        QStringLiteral(" #%1:disabled { %2 }")
+                            .arg(box->objectName(), QLatin1String(kDisabledBoxRule)));
+                }
+            }
         }
     }
 

@@ -19,6 +19,7 @@
 #include "common/shell/TextPass.h"
 #include "common/shell/window/MenuCascade.h"
 #include "common/shell/window/MenuPlacement.h"
+#include "pellisdesk/image/KeyTexts.h"
 #include "pellisdesk/image/ParameterData.h"
 #include "pellisdesk/session/PellisSession.h"
 #include "pellisdesk/skin/PellisSkin.h"
@@ -53,6 +54,27 @@ void StylePanel(QWidget* panel) {
             .arg(panel->objectName(), QLatin1String(pellis::skin::kAccent)));
 }
 
+// The 32 macro names as rows of the menu, at most kMacroRowsShown of them at
+// once: the cascade sizes the list by its rows, and all 32 would reach past
+// the window.
+constexpr int kMacroRowsShown = 12;
+
+void StyleMacroList(QListWidget* list) {
+    list->setMaximumHeight(2 + shell::kMenuRowHeight * kMacroRowsShown);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QString hover = QColor(QLatin1String(pellis::skin::kAccent)).darker(160).name();
+    list->setStyleSheet(
+        QStringLiteral("QListWidget#LB_KeyMacro { background: rgb(31,31,31); color: %1;"
+                       " border: 1px solid %2; }"
+                       " QListWidget#LB_KeyMacro::item { height: %3px; padding-left: 6px; }"
+                       " QListWidget#LB_KeyMacro::item:hover,"
+                       " QListWidget#LB_KeyMacro::item:selected { background: %4; color: white; }")
+            .arg(kMenuText.name(), QLatin1String(pellis::skin::kAccent))
+            .arg(shell::kMenuRowHeight)
+            .arg(hover));
+}
+
 }  // namespace
 
 KeyPage::KeyPage(const PageContext& context, QObject* parent) : QObject(parent), c_(context) {
@@ -71,6 +93,11 @@ KeyPage::KeyPage(const PageContext& context, QObject* parent) : QObject(parent),
         StylePanel(c_.control(QString::fromLatin1(list.name)));
     StylePanel(c_.control(QStringLiteral("Pnl_LRM")));
 
+    if (auto* macros = c_.control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
+        StyleMacroList(macros);
+        connect(macros, &QListWidget::itemClicked, this,
+                [this, macros](QListWidgetItem* item) { KeyMacroClick(macros->row(item)); });
+    }
     for (int k = 1; k <= 12; ++k) {
         if (auto* key = c_.control<shell::SkinLabel>("Key" + N(k)))
             connect(key, &shell::SkinLabel::clicked, this, [this, k] { Key_Click(k); });
@@ -112,6 +139,14 @@ keys::PellisFunctionContext KeyPage::functionContext() const {
             key.intervalMs = std::clamp(delay->text().toInt(), kMinInterval, kMaxInterval);
         key.entryByte2 = static_cast<std::uint8_t>(fireByte2_[static_cast<std::size_t>(n)]);
     }
+    // Names as the macro store holds them now, so a renamed or imported
+    // macro shows on its buttons at the next refresh.
+    const auto names = c_.session.macros().Names();
+    for (int k = 0; k < pellis::kMacroCount; ++k) {
+        context.deviceMacros.push_back(
+            {static_cast<std::uint16_t>(k), true,
+             pellis::MacroShownName(names[static_cast<std::size_t>(k)], k)});
+    }
     return context;
 }
 
@@ -141,6 +176,9 @@ void KeyPage::Key_Click(int k) {
     QWidget* panel = c_.control(k <= 3 ? QStringLiteral("Pnl_LRM") : QStringLiteral("Pnl_Main"));
     if (label == nullptr || panel == nullptr) return;
     menuKey_ = k;
+    auto* macros = c_.control<QListWidget>(QStringLiteral("LB_KeyMacro"));
+    if (QWidget* entry = c_.control(QStringLiteral("Key_Macro")); macros != nullptr && entry)
+        macros->setFont(entry->font());
     const QRect at(label->mapTo(&c_.root, QPoint(0, 0)), label->size());
     panel->move(shell::KeyMenuPosition(at, c_.root.size(), panel->size()));
     panel->show();
@@ -203,6 +241,14 @@ void KeyPage::Key_AssemblyClick() {
                                     keys::EmptyCombination::Combination);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void KeyPage::KeyMacroClick(int k) {
+    c_.frame.HideAllMenu();
+    const int key = menuKey_;
+    menuKey_ = 0;
+    if (key < 4 || key > 12 || k < 0 || k >= pellis::kMacroCount) return;
+    storeCode(c_.shownKeySet(), key - 1, pellis::MacroKeyCode(k));
 }
 
 void KeyPage::setDialogOverlay(keys::DialogKind /*kind*/, bool shown) {

@@ -46,6 +46,8 @@ public:
     // takes the key's old function, so 1..3 always hold all three.
     void LrmClick(int item);
     void Key_AssemblyClick();
+    // Row k of the key menu's macro list: the button plays macro k.
+    void KeyMacroClick(int k);
 
     // --- Fire modes (lbl_FKMode1..4): one to three selected.
     void FireKeyModeCheck(int n);

@@ -17,6 +17,7 @@
 #include "common/shell/SkinLabel.h"
 #include "common/shell/macro/InsertPanel.h"
 #include "common/shell/macro/PauseGroup.h"
+#include "pellisdesk/image/KeyTexts.h"
 #include "pellisdesk/skin/PellisSkin.h"
 
 namespace pellisdesk {
@@ -284,7 +285,8 @@ void MacroPage::showNamesInKeyMenu() {
     if (menu == nullptr) return;
     const std::vector<std::u16string> names = library_.names();
     for (int i = 0; i < menu->count() && i < static_cast<int>(names.size()); ++i)
-        menu->item(i)->setText(QString::fromStdU16String(names[static_cast<std::size_t>(i)]));
+        menu->item(i)->setText(QString::fromStdU16String(
+            pellis::MacroShownName(names[static_cast<std::size_t>(i)], i)));
 }
 
 // --- Files

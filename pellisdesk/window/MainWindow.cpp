@@ -16,6 +16,7 @@
 #include "common/shell/SkinPicture.h"
 #include "common/shell/window/MenuCascade.h"
 #include "common/shell/window/MessageDialog.h"
+#include "pellisdesk/image/KeyTexts.h"
 #include "pellisdesk/window/Controls.h"
 #include "pellisdesk/window/KeyMenu.h"
 #include "pellisdesk/window/KeyPage.h"
@@ -127,11 +128,10 @@ bool TForm1::FormCreate() {
     skin_->textConfig().menuEntries = menuCaptions;
     skin_->ApplyLayoutAndTexts();
     skin_->AttachStateImages();
-    for (const char* name : {"LB_MacroName", "LB_KeyMacro"}) {
-        if (auto* list = control<QListWidget>(QString::fromLatin1(name)))
-            list->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }")
-                                    .arg(skin_->layout().macroNameHeight));
-    }
+    // The key menu's macro list has the menu's look (KeyPage).
+    if (auto* list = control<QListWidget>(QStringLiteral("LB_MacroName")))
+        list->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }")
+                                .arg(skin_->layout().macroNameHeight));
     // 7. The default data: identity, variant and the special menu's height.
     const auto bytes = store().data(QStringLiteral("PELLISDATA"));
     const bool configured = bytes && session_.configure(std::span<const pellis::Byte>(
@@ -344,8 +344,11 @@ void TForm1::refreshMacroNames() {
     // The macro page refills LB_MacroName itself (it observes the session).
     if (auto* list = control<QListWidget>(QStringLiteral("LB_KeyMacro"))) {
         list->clear();
-        for (const auto& macro : session_.macros().Names())
-            list->addItem(QString::fromStdU16String(macro));
+        const auto names = session_.macros().Names();
+        for (int k = 0; k < pellis::kMacroCount; ++k) {
+            list->addItem(QString::fromStdU16String(
+                pellis::MacroShownName(names[static_cast<std::size_t>(k)], k)));
+        }
     }
 }
 

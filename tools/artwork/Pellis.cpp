@@ -267,6 +267,63 @@ QImage colourFrame() {
     return img;
 }
 
+// The macro event list's icons, 20 x 20: 0 a pause (an hourglass), 1 a key
+// pressed (a cap sunk onto its base), 2 a key released (the cap lifted off).
+QImage macroEvent(int kind) {
+    QImage img = canvas(20, 20);
+    QPainter p;
+    beginPainter(p, img);
+    const QPen line(kTeal, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (kind == 0) {
+        p.setPen(line);
+        p.drawLine(QPointF(5, 3.5), QPointF(15, 3.5));
+        p.drawLine(QPointF(5, 16.5), QPointF(15, 16.5));
+        p.setPen(QPen(theme::kTextDim, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(QPolygonF({QPointF(6.5, 4), QPointF(13.5, 4), QPointF(10, 10),
+                                 QPointF(13.5, 16), QPointF(6.5, 16), QPointF(10, 10)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kTealHi);
+        p.drawPolygon(QPolygonF({QPointF(8, 15.5), QPointF(12, 15.5), QPointF(10, 12.5)}));
+    } else {
+        const bool down = kind == 1;
+        // The base the cap rests on.
+        p.setPen(QPen(theme::kTextDim, 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3.5, 16.5), QPointF(16.5, 16.5));
+        const qreal top = down ? 8.5 : 3.5;
+        p.setPen(line);
+        p.setBrush(down ? QColor(24, 200, 220, 90) : QColor(Qt::transparent));
+        p.drawRoundedRect(QRectF(5.5, top, 9, down ? 7 : 7), 2, 2);
+        // A chevron beside the cap: down for a press, up for a release.
+        p.setPen(QPen(kTealHi, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const qreal y = down ? 4.5 : 13.5;
+        const qreal tip = down ? 2 : -2;
+        p.drawPolyline(QPolygonF({QPointF(7.5, y), QPointF(10, y + tip), QPointF(12.5, y)}));
+    }
+    p.end();
+    return img;
+}
+
+// The insert panel's picture for a key event, 207 x 162: the pause panel's
+// frame, so the panel keeps its outline when the choice changes, with a key
+// cap in place of the clock.
+QImage insertKeyBase() {
+    QImage img = toTeal(insertDelayPicture());
+    QPainter p;
+    beginPainter(p, img);
+    const QPointF c(183, 104);
+    p.fillRect(QRectF(c.x() - 16, c.y() - 16, 32, 32), theme::kPanel);
+    p.setPen(QPen(QColor(255, 255, 255, 18), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(c.x() - 12, c.y() - 11, 24, 22), 4, 4);
+    p.drawRoundedRect(QRectF(c.x() - 7.5, c.y() - 7, 15, 12), 2, 2);
+    p.setPen(QPen(QColor(24, 200, 220, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(c.x() - 4, c.y() + 8), QPointF(c.x() + 4, c.y() + 8));
+    p.end();
+    return img;
+}
+
 // Every shared control picture pellisdesk's window uses.
 const char* const kControlPictures[] = {
     "SetS_01",      "SetS_02",      "SetS_03",   "SetS_04",   "SetS_05",   "BtnS_01",
@@ -289,6 +346,9 @@ void addPellisPictures(Pictures& out) {
     out.push_back({"Col_F", colourFrame()});
     out.push_back({"Msg", toTeal(dialogPicture())});
     out.push_back({"InsertDelayBase", toTeal(insertDelayPicture())});
+    out.push_back({"InsertKeyBase", insertKeyBase()});
+    for (int kind = 0; kind < 3; ++kind)
+        out.push_back({QStringLiteral("MacroEvent%1").arg(kind), macroEvent(kind)});
     out.push_back({"AppIcon", appIcon(256, kTeal)});
     const QImage back = background();
     const QImage pages[4] = {mousePage(), performancePage(), lightingPage(), macroPage()};

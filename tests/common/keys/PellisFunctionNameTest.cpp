@@ -48,6 +48,18 @@ TEST(PellisFunctionName, FireKeysMatchCountAndTwelveBitIntervalInOrder) {
     for (auto [code, name] : cases) EXPECT_EQ(FunctionName(code, context), U16(name)) << code;
 }
 
+TEST(PellisFunctionName, MacroButtonsByTheMacroNumbersName) {
+    PellisFunctionContext context = Context();
+    context.deviceMacros = {{0, true, u"Macro1"}, {3, true, u"Jump"}, {5, false, u"Unused"}};
+    const std::pair<const char*, std::u16string> cases[] = {
+        {"10000000", u"Macro1"},
+        {"10000300", u"Jump"},
+        {"10000500", u""},  // a slot not in use
+        {"10001F00", u""},  // not listed
+    };
+    for (const auto& [code, name] : cases) EXPECT_EQ(FunctionName(code, context), name) << code;
+}
+
 // Every code the menu gives is named back as its entry.
 TEST(PellisFunctionName, MenuCodesNameBack) {
     const PellisFunctionContext context = Context();

@@ -3,10 +3,14 @@
 // page's controls inside the window without overlapping.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "ShellFixture.h"
 #include "common/keys/TextLookup.h"
@@ -60,10 +64,23 @@ namespace {
 TEST(PellisSkin, PicturesHaveTheSizesTheLayoutIsDrawnFor) {
     shell::ResourceStore store(QStringLiteral(":/res"));
     const std::pair<const char*, QSize> sizes[] = {
-        {"L1_BackGround", {900, 600}}, {"L2_Back1", {852, 424}}, {"L1_Back4", {852, 424}},
-        {"SetS_01", {100, 30}},        {"BtnS_03", {110, 27}},   {"KeyS_02", {170, 27}},
-        {"MacroS_01", {110, 27}},      {"Bar1_E", {26, 18}},     {"Bar2_D", {20, 18}},
-        {"Col_F", {44, 24}},           {"RdS_E", {15, 15}},
+        {"L1_BackGround", {900, 600}},
+        {"L2_Back1", {852, 424}},
+        {"L1_Back4", {852, 424}},
+        {"SetS_01", {100, 30}},
+        {"BtnS_03", {110, 27}},
+        {"KeyS_02", {170, 27}},
+        {"MacroS_01", {110, 27}},
+        {"Bar1_E", {26, 18}},
+        {"Bar2_D", {20, 18}},
+        {"Col_F", {44, 24}},
+        {"RdS_E", {15, 15}},
+        // The macro page's event icons and insert panels, as orvandesk's.
+        {"MacroEvent0", {20, 20}},
+        {"MacroEvent1", {20, 20}},
+        {"MacroEvent2", {20, 20}},
+        {"InsertKeyBase", {207, 162}},
+        {"InsertDelayBase", {207, 162}},
     };
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(store.image(QString::fromLatin1(name)).size(), size) << name;
@@ -100,6 +117,58 @@ std::vector<QWidget*> PlacedControls(QWidget& window, int page) {
             out.push_back(rb);
     }
     return out;
+}
+
+TEST(PellisSkin, DisabledControlsLookDisabled) {
+    shelltest::SkinFixture f(PellisProfile(), {}, /*shipped=*/true);
+    for (int language : {1, 2}) {
+        f.skin->SwitchLanguage(language);
+        for (const char* name :
+             {"Btn_Rename", "Btn_Record", "rb_Random", "Edt_Mode1R", "LB_MacroName"}) {
+            QWidget* w = f.window->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            w->setEnabled(true);
+            const QImage enabled = w->grab().toImage();
+            w->setEnabled(false);
+            const QImage disabled = w->grab().toImage();
+            w->setEnabled(true);
+            EXPECT_NE(enabled, disabled) << name << " in language " << language;
+        }
+    }
+}
+
+// The widest line of a caption in the control's own font.
+int CaptionWidth(const QWidget& w, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, w.fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+TEST(PellisSkin, EveryCaptionFitsItsControl) {
+    shelltest::SkinFixture f(PellisProfile(), {}, /*shipped=*/true);
+    for (int language : {1, 2}) {
+        f.skin->SwitchLanguage(language);
+        for (QWidget* w : f.window->findChildren<QWidget*>()) {
+            const std::string name = w->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (label->text().isEmpty() || label->wordWrap() ||
+                    label->textFormat() == Qt::RichText)
+                    continue;
+                EXPECT_LE(CaptionWidth(*label, label->text()), label->contentsRect().width())
+                    << name << " \"" << label->text().toStdString() << "\" in language "
+                    << language;
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                if (button->text().isEmpty()) continue;
+                // The radio or check mark and its gap come first.
+                const int mark = button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+                                 button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+                EXPECT_LE(CaptionWidth(*button, button->text()) + mark, button->width())
+                    << name << " \"" << button->text().toStdString() << "\" in language "
+                    << language;
+            }
+        }
+    }
 }
 
 TEST(PellisSkin, EveryPageFitsTheWindowWithoutOverlaps) {

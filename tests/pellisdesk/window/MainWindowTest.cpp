@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "pellisdesk/window/KeyMenu.h"
 #include "pellisdesk/window/KeyPage.h"
 #include "pellisdesk/window/LightingPage.h"
+#include "pellisdesk/window/MacroPage.h"
 #include "pellisdesk/window/PerformancePage.h"
 #include "tests/pellisdesk/window/WindowFixture.h"
 #include "tests/support/pellis/PellisRig.h"
@@ -200,6 +202,47 @@ TEST_F(PellisWindowTest, ApplyWritesWhatARestartShows) {
     restart();
     EXPECT_EQ(caption(QStringLiteral("Key12")), text("Str256"));
     EXPECT_TRUE(find<QRadioButton>(QStringLiteral("rb_Custom"))->isChecked());
+}
+
+TEST_F(PellisWindowTest, AButtonPlaysAMacroByNumberAndShowsItsName) {
+    mouse =
+        sim::plugPellisMouse(*hid, pellis_test::DefaultData(), sim::PellisMouse::FlashOptions());
+    // Macro 3 is named "Jump"; macro 0 has no name.
+    const std::vector<uint8_t> jump{0x00, 0x00, 0x00, 0x08, 0x00, 'J',
+                                    0x00, 'u',  0x00, 'm',  0x00, 'p'};
+    mouse->writeFlash(sim::PellisMouse::kNameTableAddress + 3 * 32, jump);
+    mouse->writeFlash(sim::PellisMouse::kNameTableAddress, std::vector<uint8_t>(4, 0x00));
+    startConnected();
+
+    click(QStringLiteral("Key5"));
+    auto* menu = find<QListWidget>(QStringLiteral("LB_KeyMacro"));
+    ASSERT_EQ(menu->count(), 32);
+    EXPECT_EQ(menu->item(0)->text(), QStringLiteral("Macro1"));
+    EXPECT_EQ(menu->item(3)->text(), QStringLiteral("Jump"));
+    emit find<shell::SkinLabel>(QStringLiteral("Key_Macro"))->entered();
+    ASSERT_TRUE(menu->isVisible());
+    // 32 rows would reach past the window: the list scrolls instead.
+    EXPECT_TRUE(window->rect().contains(menu->geometry()));
+    QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                      menu->visualItemRect(menu->item(3)).center());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(caption(QStringLiteral("Key5")), QStringLiteral("Jump"));
+    click(QStringLiteral("Btn_Apply"));
+    EXPECT_EQ(mouseKeyEntry(4), (std::vector<uint8_t>{0x10, 0x00, 0x03, 0x00}));
+
+    restart();
+    EXPECT_EQ(caption(QStringLiteral("Key5")), QStringLiteral("Jump"));
+
+    // A rename on the macro page follows on the button and in the menu.
+    click(QStringLiteral("Btn_Macro"));
+    auto* names = find<QListWidget>(QStringLiteral("LB_MacroName"));
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      names->visualItemRect(names->item(3)).center());
+    window->macroPage().ApplyMacroName(QStringLiteral("Dash"));
+    click(QStringLiteral("Btn_Main"));
+    EXPECT_EQ(caption(QStringLiteral("Key5")), QStringLiteral("Dash"));
+    menu = find<QListWidget>(QStringLiteral("LB_KeyMacro"));
+    EXPECT_EQ(menu->item(3)->text(), QStringLiteral("Dash"));
 }
 
 TEST_F(PellisWindowTest, FixedLightingIsNeitherShownNorTaken) {
