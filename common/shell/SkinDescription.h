@@ -47,7 +47,7 @@ struct SkinDescription {
 
     // The language switch: language k's mark ("%1" for k), the combo boxes
     // whose selection survives the new items, the controls it hides.
-    QString languageMark;
+    QString languageMark = QStringLiteral("rb_Lang%1");
     QStringList keptSelections;
     QStringList hiddenOnLanguageSwitch;
 };

@@ -54,13 +54,15 @@ struct StateImagesConfig {
     // Page-strip element of page mark 1..n ("Name" for Img_Name_n, Btn_Name_n).
     QStringList pageStrip;
     // Language k's strip element; "%1" stands for k.
-    QString languageButton;
-    QString normalPicture;    // page and language buttons, not selected
-    QString selectedPicture;  // the current page's and active language's button
+    QString languageButton = QStringLiteral("Lang%1");
+    // Page and language buttons, not selected.
+    QString normalPicture = QStringLiteral("SetS_01");
+    // The current page's and active language's button.
+    QString selectedPicture = QStringLiteral("SetS_03");
     // The page strip while no mouse is connected: the buttons that lead
     // nowhere yet, and the current page's.
-    QString noDeviceNormalPicture;
-    QString noDeviceSelectedPicture;
+    QString noDeviceNormalPicture = QStringLiteral("SetS_04");
+    QString noDeviceSelectedPicture = QStringLiteral("SetS_05");
 };
 
 // The first kind whose labels match, or null.

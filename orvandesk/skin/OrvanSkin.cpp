@@ -239,12 +239,6 @@ shell::SkinDescription Description(std::shared_ptr<LayoutValues> values) {
                    {300, 311}, {400, 401}, {420, 421}, {430, 430}, {600, 606}};
     d.stateImages.kinds = ButtonKinds(values);
     d.stateImages.pageStrip = kPageStrip;
-    d.stateImages.languageButton = QStringLiteral("Lang%1");
-    d.stateImages.normalPicture = QStringLiteral("SetS_01");
-    d.stateImages.selectedPicture = QStringLiteral("SetS_03");
-    d.stateImages.noDeviceNormalPicture = QStringLiteral("SetS_04");
-    d.stateImages.noDeviceSelectedPicture = QStringLiteral("SetS_05");
-    d.languageMark = QStringLiteral("rb_Lang%1");
     d.keptSelections = {QStringLiteral("CB_Insert")};
     d.hiddenOnLanguageSwitch = {QStringLiteral("Gb_Delay")};
     return d;

@@ -350,12 +350,6 @@ shell::SkinDescription Description(std::shared_ptr<LayoutValues> values) {
     d.keptTexts = {{20, 22}, {100, 103}, {240, 245}, {800, 839}};
     d.stateImages.kinds = ButtonKinds();
     d.stateImages.pageStrip = kPageStrip;
-    d.stateImages.languageButton = QStringLiteral("Lang%1");
-    d.stateImages.normalPicture = QStringLiteral("SetS_01");
-    d.stateImages.selectedPicture = QStringLiteral("SetS_03");
-    d.stateImages.noDeviceNormalPicture = QStringLiteral("SetS_04");
-    d.stateImages.noDeviceSelectedPicture = QStringLiteral("SetS_05");
-    d.languageMark = QStringLiteral("rb_Lang%1");
     d.keptSelections = {QStringLiteral("CB_Insert")};
     d.hiddenOnLanguageSwitch = {QStringLiteral("Gb_Insert")};
     return d;
