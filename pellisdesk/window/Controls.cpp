@@ -273,20 +273,8 @@ void BuildWindow(QWidget* window, const std::function<QWidget*(QWidget*)>& overl
     BuildMenus(window);
 
     // Page and language marks: never shown, exactly one of each checked.
-    auto* pageMarks = new QButtonGroup(window);
-    for (int n = 1; n <= 6; ++n) {
-        auto* rb = new QRadioButton(window);
-        rb->setObjectName("rb_" + N(n));
-        rb->hide();
-        pageMarks->addButton(rb, n);
-    }
-    auto* languageMarks = new QButtonGroup(window);
-    for (int n = 1; n <= 3; ++n) {
-        auto* rb = new QRadioButton(window);
-        rb->setObjectName("rb_Lang" + N(n));
-        rb->hide();
-        languageMarks->addButton(rb, n);
-    }
+    shell::MakeMarks(window, QStringLiteral("rb_"), 6);
+    shell::MakeMarks(window, QStringLiteral("rb_Lang"), 3);
     overlay(window);
 }
 

@@ -1,7 +1,9 @@
 #include "common/shell/window/ControlMaking.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
@@ -56,6 +58,16 @@ void BuildMenuPanels(QWidget* window, const MenuTree& tree, const QString& accen
             const MenuRow& r = list.rows[static_cast<size_t>(n)];
             AddMenuRow(panel, r.name, n, r.action == MenuAction::Submenu, accent, width);
         }
+    }
+}
+
+void MakeMarks(QWidget* window, const QString& prefix, int count) {
+    auto* group = new QButtonGroup(window);
+    for (int n = 1; n <= count; ++n) {
+        auto* rb = new QRadioButton(window);
+        rb->setObjectName(prefix + QString::number(n));
+        rb->hide();
+        group->addButton(rb, n);
     }
 }
 

@@ -19,6 +19,9 @@ SkinPicture* MakePicture(QWidget* parent, const QString& name);
 SkinLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
 // A numeric edit box, right-aligned.
 QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name);
+// Hidden radio buttons <prefix>1 .. <prefix><count> in one group: marks that
+// are never shown, exactly one of them checked.
+void MakeMarks(QWidget* window, const QString& prefix, int count);
 
 // One hidden panel per list of the tree, children of `window`, each with its
 // rows; a row that opens a list gets an arrow ("ST_" + the row name after

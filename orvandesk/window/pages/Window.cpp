@@ -10,6 +10,7 @@
 
 #include "common/shell/SkinLabel.h"
 #include "common/shell/SkinPicture.h"
+#include "common/shell/window/ControlMaking.h"
 #include "orvandesk/window/pages/Pages.h"
 
 namespace orvandesk::pages {
@@ -92,20 +93,8 @@ void BuildWindow(QWidget* window, QSize skin, const OverlayMaker& overlay) {
     BuildMenus(window);
 
     // Page and language marks: never shown, exactly one of each checked.
-    auto* pageMarks = new QButtonGroup(window);
-    for (int n = 1; n <= 8; ++n) {
-        auto* rb = new QRadioButton(window);
-        rb->setObjectName("rb_" + N(n));
-        rb->hide();
-        pageMarks->addButton(rb, n);
-    }
-    auto* languageMarks = new QButtonGroup(window);
-    for (int n = 1; n <= 3; ++n) {
-        auto* rb = new QRadioButton(window);
-        rb->setObjectName("rb_Lang" + N(n));
-        rb->hide();
-        languageMarks->addButton(rb, n);
-    }
+    shell::MakeMarks(window, QStringLiteral("rb_"), 8);
+    shell::MakeMarks(window, QStringLiteral("rb_Lang"), 3);
 }
 
 }  // namespace orvandesk::pages
